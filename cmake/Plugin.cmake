@@ -1,0 +1,79 @@
+# The plug-in and its shared code. The shared-code library holds the JUCE
+# modules, compiled once; each folder of src/ is a static library on top of it
+# (cmake/Subsystems.cmake), and tests, benchmarks and tools link those.
+
+if(APPLE)
+  set(LULLSPAN_FORMATS AU VST3 Standalone)
+else()
+  set(LULLSPAN_FORMATS VST3 LV2 Standalone)
+endif()
+if(NOT LULLSPAN_PLUGIN_FORMATS)
+  set(LULLSPAN_FORMATS)
+endif()
+
+set(LULLSPAN_LV2_URI "https://brackwater.de/plugins/lullspan")
+
+juce_add_plugin(Lullspan
+  PRODUCT_NAME "Lullspan"
+  COMPANY_NAME "Brackwater"
+  BUNDLE_ID "de.brackwater.lullspan"
+  VERSION 1.1.12
+  PLUGIN_MANUFACTURER_CODE Brkw
+  PLUGIN_CODE KMZ1
+  FORMATS ${LULLSPAN_FORMATS}
+  AU_EXPORT_PREFIX LullspanAU
+  LV2URI "${LULLSPAN_LV2_URI}"
+  IS_SYNTH FALSE
+  NEEDS_MIDI_INPUT FALSE
+  NEEDS_MIDI_OUTPUT FALSE
+  IS_MIDI_EFFECT FALSE
+  EDITOR_WANTS_KEYBOARD_FOCUS FALSE
+  NEEDS_CURL TRUE
+  NEEDS_WEB_BROWSER FALSE
+  VST3_CATEGORIES Fx Delay
+  COPY_PLUGIN_AFTER_BUILD FALSE)
+
+target_include_directories(Lullspan PUBLIC ${CMAKE_SOURCE_DIR}/src)
+
+target_compile_definitions(Lullspan PUBLIC
+  ${LULLSPAN_JUCE_DEFINITIONS}
+  # Debian's JUCE ignores the LV2URI argument.
+  JucePlugin_LV2URI="${LULLSPAN_LV2_URI}"
+  LULLSPAN_UPDATE_ENDPOINT="${LULLSPAN_UPDATE_ENDPOINT}")
+
+target_compile_options(Lullspan PUBLIC ${LULLSPAN_JUCE_WARNING_FLAGS})
+set_target_properties(Lullspan PROPERTIES POSITION_INDEPENDENT_CODE ON)
+
+target_link_libraries(Lullspan
+  PRIVATE
+    juce::juce_core
+    juce::juce_events
+    juce::juce_data_structures
+    juce::juce_graphics
+    juce::juce_gui_basics
+    juce::juce_gui_extra
+    juce::juce_audio_basics
+    juce::juce_audio_processors
+    juce::juce_audio_utils
+    juce::juce_audio_devices
+    juce::juce_dsp
+    juce::juce_opengl
+    juce::juce_cryptography
+  PUBLIC
+    juce::juce_recommended_config_flags
+    juce::juce_recommended_warning_flags)
+
+# Tests, tools and benchmarks see the shared code's headers and definitions
+# without compiling the modules again.
+add_library(lullspan_shared INTERFACE)
+add_library(lullspan::shared ALIAS lullspan_shared)
+target_include_directories(lullspan_shared INTERFACE
+  $<TARGET_PROPERTY:Lullspan,INCLUDE_DIRECTORIES>)
+target_compile_definitions(lullspan_shared INTERFACE
+  $<TARGET_PROPERTY:Lullspan,COMPILE_DEFINITIONS>)
+target_compile_options(lullspan_shared INTERFACE ${LULLSPAN_JUCE_WARNING_FLAGS})
+target_link_libraries(lullspan_shared INTERFACE Lullspan)
+if(TARGET LullspanResources)
+  target_include_directories(lullspan_shared INTERFACE
+    $<TARGET_PROPERTY:LullspanResources,INTERFACE_INCLUDE_DIRECTORIES>)
+endif()

@@ -1,0 +1,61 @@
+# One static library per folder of src/. They compile against the shared
+# code's JUCE headers and definitions and link its JUCE objects.
+
+function(lullspan_add_subsystem name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/src/${dir}/*.h)
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC lullspan::shared)
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  set(LULLSPAN_SUBSYSTEMS ${LULLSPAN_SUBSYSTEMS} ${name} PARENT_SCOPE)
+endfunction()
+
+set(LULLSPAN_SUBSYSTEMS)
+lullspan_add_subsystem(lullspan_texts texts)
+lullspan_add_subsystem(lullspan_core core)
+lullspan_add_subsystem(lullspan_state product/state)
+lullspan_add_subsystem(lullspan_online online)
+lullspan_add_subsystem(lullspan_audio audio)
+lullspan_add_subsystem(lullspan_ui ui)
+lullspan_add_subsystem(lullspan_screens screens)
+lullspan_add_subsystem(lullspan_editor product/editor)
+
+# Dependencies between the subsystems; cycles between static libraries are
+# resolved by CMake repeating them on the link line.
+function(lullspan_depends name)
+  if(TARGET ${name})
+    foreach(dep ${ARGN})
+      if(TARGET ${dep})
+        target_link_libraries(${name} PUBLIC ${dep})
+      endif()
+    endforeach()
+  endif()
+endfunction()
+
+lullspan_depends(lullspan_core lullspan_texts)
+lullspan_depends(lullspan_texts lullspan_core)
+lullspan_depends(lullspan_state lullspan_core)
+lullspan_depends(lullspan_online lullspan_core lullspan_texts)
+lullspan_depends(lullspan_audio lullspan_core lullspan_state lullspan_texts lullspan_online)
+lullspan_depends(lullspan_ui lullspan_core lullspan_texts)
+lullspan_depends(lullspan_screens lullspan_ui lullspan_online lullspan_state)
+lullspan_depends(lullspan_editor lullspan_screens lullspan_audio)
+
+# The plug-in entry point lives in the audio (later the editor) library; every
+# plug-in format links the whole product.
+set(LULLSPAN_PRODUCT_LIBS ${LULLSPAN_SUBSYSTEMS})
+foreach(fmt ${LULLSPAN_FORMATS})
+  if(TARGET Lullspan_${fmt})
+    foreach(lib ${LULLSPAN_PRODUCT_LIBS})
+      # Link only: the wrappers keep their own plug-in definitions.
+      target_link_libraries(Lullspan_${fmt} PRIVATE $<LINK_ONLY:${lib}>)
+    endforeach()
+  endif()
+endforeach()
+add_library(lullspan_product INTERFACE)
+add_library(lullspan::product ALIAS lullspan_product)
+target_link_libraries(lullspan_product INTERFACE ${LULLSPAN_PRODUCT_LIBS})
