@@ -1,0 +1,54 @@
+#include "audio/filters/OnePole.h"
+
+#include "audio/filters/FilterAudioMath.h"
+#include "audio/filters/FrequencyLaw.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lullspan
+{
+OnePole::OnePole (const ServiceProvider& serviceProvider, ValuePort& frequencyPort, StereoBlock& stereoBlock)
+    : AudioNode (serviceProvider),
+      frequency (frequencyPort),
+      block (stereoBlock),
+      filterMath (*serviceProvider.getService<FilterAudioMath> (ServiceDomain::Shared))
+{
+}
+
+void OnePole::clear() noexcept
+{
+    yLeft = 0.0f;
+    yRight = 0.0f;
+}
+
+float OnePole::coefficient (float v) const noexcept
+{
+    const double clamped = v > 0.0f ? (double) std::min (v, 1.0f) : 0.0;
+    const double a = std::exp (-2.0 * filterMath.getK() * std::exp (clamped * frequencyLaw::octavesTimesLn2));
+    return (float) (1.0 - a);
+}
+
+void OnePole::process (int numSamples, bool highPass) noexcept
+{
+    const int n = std::clamp (numSamples, 0, maxSubBlockSize);
+    block.expand (n);
+
+    float* left = block.left;
+    float* right = block.right;
+    const bool moving = frequency.perSample;
+    float g = coefficient (frequency.first());
+
+    for (int i = 0; i < n; ++i)
+    {
+        if (moving)
+            g = coefficient (frequency.values[0][i]);
+        const float xl = left[i];
+        const float xr = right[i];
+        yLeft = yLeft + (xl - yLeft) * g;
+        yRight = yRight + (xr - yRight) * g;
+        left[i] = highPass ? xl - yLeft : yLeft;
+        right[i] = highPass ? xr - yRight : yRight;
+    }
+}
+} // namespace lullspan
