@@ -1,0 +1,76 @@
+#include "core/notifications/Notifications.h"
+
+#include "core/events/AbstractEventDispatcher.h"
+
+#include <algorithm>
+
+namespace lullspan
+{
+Notifications::Notifications (const ServiceProvider& p)
+    : ServiceProviderCarrier (p), EventResponder (p, ServiceDomain::Shared)
+{
+    if (auto* d = getDispatcher())
+    {
+        d->addResponder (this, EventId::ShowNotification);
+        d->addResponder (this, EventId::HideNotification);
+    }
+}
+
+Notifications::~Notifications()
+{
+    while (! active.empty())
+        active.pop_back();
+    creators.clear();
+    // The listener list, then the responder registration, go with the bases.
+}
+
+void Notifications::handleEvent (const Event& event)
+{
+    if (event.id == EventId::ShowNotification)
+        show (event.intValue());
+    else if (event.id == EventId::HideNotification)
+        hide (event.intValue());
+}
+
+std::unique_ptr<Notification> Notifications::createNotification (int id)
+{
+    const auto it = creators.find (id);
+    if (it == creators.end() || ! it->second)
+        return nullptr;
+    return it->second();
+}
+
+void Notifications::setCreator (int id, Creator creator)
+{
+    creators[id] = std::move (creator);
+}
+
+void Notifications::show (int id)
+{
+    const bool shown = std::any_of (active.begin(), active.end(), [id] (const auto& n) { return n->id == id; });
+    if (! shown)
+    {
+        auto n = createNotification (id);
+        if (n == nullptr)
+            return;
+        active.push_back (std::move (n));
+    }
+    sortAndNotify();
+}
+
+void Notifications::hide (int id)
+{
+    const auto it = std::find_if (active.begin(), active.end(), [id] (const auto& n) { return n->id == id; });
+    if (it == active.end())
+        return;
+    active.erase (it);
+    sortAndNotify();
+}
+
+void Notifications::sortAndNotify()
+{
+    if (active.size() > 1)
+        std::stable_sort (active.begin(), active.end(), [] (const auto& a, const auto& b) { return a->order < b->order; });
+    call (&NotificationsListener::notificationsChanged);
+}
+} // namespace lullspan
