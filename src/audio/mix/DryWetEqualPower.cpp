@@ -1,0 +1,109 @@
+#include "audio/mix/DryWetEqualPower.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lullspan
+{
+namespace
+{
+constexpr float halfPi = 1.5707964f;
+} // namespace
+
+DryWetEqualPower::DryWetEqualPower (const ServiceProvider& serviceProvider, StereoBlock& mainBlock,
+                                    StereoBlock& dryBlock, ValuePort& mixValues, const ValuePort& fadeValues,
+                                    AudioClient& wetClient)
+    : AudioClient (serviceProvider),
+      main (mainBlock),
+      dry (dryBlock),
+      mixPort (mixValues),
+      fadePort (fadeValues),
+      wet (wetClient)
+{
+}
+
+void DryWetEqualPower::process (int numSamples)
+{
+    const int n = std::clamp (numSamples, 0, maxSubBlockSize);
+    dry.copyFrom (main, n);
+    wet.process (n);
+    if (main.isConstant())
+        return;
+    applyFadeToMix (n);
+    mix (n);
+}
+
+void DryWetEqualPower::applyFadeToMix (int n) noexcept
+{
+    float* m = mixPort.data();
+    const float* f = fadePort.data();
+
+    if (mixPort.isConstant())
+    {
+        const float g = m[0];
+        if (g == 1.0f)
+        {
+            mixPort.perSample = fadePort.perSample;
+            std::copy (f, f + (fadePort.perSample ? n : 1), m);
+        }
+        else if (g == 0.0f)
+        {
+        }
+        else if (fadePort.perSample)
+        {
+            for (int i = 0; i < n; ++i)
+                m[i] = f[i] * g;
+            mixPort.perSample = true;
+        }
+        else
+        {
+            m[0] = g * f[0];
+        }
+        return;
+    }
+
+    if (fadePort.isConstant())
+    {
+        const float fade = f[0];
+        if (fade == 0.0f)
+            mixPort.setConstant (0.0f);
+        else if (fade != 1.0f)
+            for (int i = 0; i < n; ++i)
+                m[i] *= fade;
+        return;
+    }
+
+    for (int i = 0; i < n; ++i)
+        m[i] *= f[i];
+}
+
+void DryWetEqualPower::mix (int n) noexcept
+{
+    const float* m = mixPort.data();
+    const bool dryMoves = dry.perSample;
+    const auto dryAt = [this, dryMoves] (int channel, int i)
+    { return dryMoves ? dry.channel (channel)[i] : dry.left[0]; };
+
+    if (mixPort.isConstant())
+    {
+        if (m[0] >= 1.0f)
+            return;
+        const float s = std::sin (m[0] * halfPi);
+        const float c = std::cos (m[0] * halfPi);
+        for (int i = 0; i < n; ++i)
+        {
+            main.left[i] = dryAt (0, i) * c + main.left[i] * s;
+            main.right[i] = dryAt (1, i) * c + main.right[i] * s;
+        }
+        return;
+    }
+
+    for (int i = 0; i < n; ++i)
+    {
+        const float s = std::sin (m[i] * halfPi);
+        const float c = std::cos (m[i] * halfPi);
+        main.left[i] = dryAt (0, i) * c + main.left[i] * s;
+        main.right[i] = dryAt (1, i) * c + main.right[i] * s;
+    }
+}
+} // namespace lullspan

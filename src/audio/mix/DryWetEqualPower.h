@@ -1,0 +1,34 @@
+#pragma once
+
+#include "audio/base/AudioClient.h"
+#include "audio/ports/Port.h"
+#include "audio/ports/StereoBlock.h"
+
+namespace lullspan
+{
+// Runs the wet path on the main block and mixes it with a copy of the block
+// taken before: out = dry cos(m pi/2) + wet sin(m pi/2), where m is the mix
+// port scaled by the on/off fade port, so switching the effect off also
+// crossfades to dry with the equal-power law.
+//
+// The mix port is scaled in place; its smoother rewrites it every sub-block.
+class DryWetEqualPower : public AudioClient
+{
+public:
+    DryWetEqualPower (const ServiceProvider& serviceProvider, StereoBlock& main, StereoBlock& dry,
+                      ValuePort& mix, const ValuePort& fade, AudioClient& wet);
+
+    void process (int numSamples) override;
+    void reset() override { wet.reset(); }
+
+private:
+    void applyFadeToMix (int numSamples) noexcept;
+    void mix (int numSamples) noexcept;
+
+    StereoBlock& main;
+    StereoBlock& dry;
+    ValuePort& mixPort;
+    const ValuePort& fadePort;
+    AudioClient& wet;
+};
+} // namespace lullspan

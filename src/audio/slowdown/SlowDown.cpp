@@ -1,0 +1,162 @@
+#include "audio/slowdown/SlowDown.h"
+
+#include "audio/math/AudioMath.h"
+#include "product/state/SmoothLengthText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lullspan
+{
+namespace
+{
+// The interpolation kernel reaches this far back before the first sample.
+int kernelHalfWidth (const SincInterpolatorSettings& settings) { return settings.taps / 2; }
+} // namespace
+
+SlowDown::SlowDown (const ServiceProvider& serviceProvider, StereoBlock& band,
+                    const EnumState<Defs::LfoLength>& loopLengthState, const EnumState<Defs::Mode>& modeState,
+                    const ValuePort& fade, const FloatState& smoothLengthState, int historyCapacity)
+    : AudioClient (serviceProvider),
+      block (band),
+      mode (modeState),
+      fadePort (fade),
+      smoothLength (smoothLengthState),
+      audioMath (*serviceProvider.getService<AudioMath> (ServiceDomain::Shared)),
+      osc (serviceProvider),
+      controller (serviceProvider, loopLengthState),
+      history (historyCapacity)
+{
+}
+
+double SlowDown::delayGrowth (int modeIndex) noexcept
+{
+    static constexpr double growth[] = { 0.25, 0.5, 0.75 };
+    return modeIndex >= 0 && modeIndex < 3 ? growth[modeIndex] : 0.5;
+}
+
+SlowDown::CrossfadeShape SlowDown::crossfadeFor (float value, double sampleRate, double cycleLength) noexcept
+{
+    const auto smoothing = smoothLengthFor (value);
+    if (smoothing.seconds <= 0.0f)
+        return { Smoothing::none, 1 };
+
+    const auto shape = value < 0.5f ? Smoothing::fadeToLive : Smoothing::fadeFromPrevious;
+    // Counted in double so that no float-to-int conversion can overflow.
+    const double wanted = std::trunc ((double) (smoothing.seconds * (float) sampleRate));
+    if (! (wanted > 0.0))
+        return { shape, 1 };
+    const double length = std::min (std::trunc (cycleLength - 1.0), wanted);
+    return { shape, (int) std::clamp (length, 1.0, (double) (1 << 30)) };
+}
+
+juce::String SlowDown::smoothLengthToText (float value)
+{
+    return lullspan::smoothLengthToText (value);
+}
+
+void SlowDown::reset()
+{
+    osc.reset();
+    controller.reset();
+    started = false;
+}
+
+float SlowDown::recordedInput (int channel, int numSamples, int i) const noexcept
+{
+    const int index = (history.writeIndex() - numSamples + i) & history.mask();
+    return channel == 0 ? history.left()[index] : history.right()[index];
+}
+
+void SlowDown::process (int numSamples)
+{
+    const int n = std::clamp (numSamples, 0, maxSubBlockSize);
+
+    if (! audioMath.isPlaying())
+    {
+        started = false;
+        return;
+    }
+
+    if (! started)
+    {
+        history.restart (kernelHalfWidth (settings));
+        started = true;
+    }
+
+    block.expand (n);
+    history.append (block.left, block.right, n);
+
+    if (fadePort.isConstant() && fadePort.first() == 0.0f)
+        return;
+
+    replay (n);
+}
+
+void SlowDown::replay (int n)
+{
+    controller.update (osc, 0, 0);
+    osc.wrapPhase();
+    double p = (double) osc.getPhaseFraction();
+    if (! (p >= 0.0 && p < 1.0))
+        p = 0.0;
+
+    // A cycle of at least one sample keeps the loop below bounded whatever
+    // tempo or rate the host reports.
+    double cycle = audioMath.getSampleRate() / osc.getFrequency();
+    if (! (cycle >= 1.0))
+        cycle = 1.0;
+
+    const double v = delayGrowth (stateIndex (mode));
+    const double rate = 1.0 - v;
+    const double fullCycleDelay = v * cycle;
+    const auto crossfade = crossfadeFor (stateValue (smoothLength), audioMath.getSampleRate(), cycle);
+    const int fadeLength = crossfade.length;
+    const float gainStep = 1.0f / (float) fadeLength;
+    const double numSamples = (double) n;
+
+    if (std::ceil (-p * cycle) >= numSamples)
+        return;
+
+    for (int k = 0; k <= n + 1; ++k)
+    {
+        const double start = ((double) k - p) * cycle;
+        const double nextStart = ((double) k + 1.0 - p) * cycle;
+        const double firstSample = std::ceil (start);
+        const double nextFirstSample = std::ceil (nextStart);
+        const int begin = (int) std::clamp (firstSample, 0.0, numSamples);
+        const int end = (int) std::clamp (nextFirstSample, 0.0, numSamples);
+
+        for (int i = begin; i < end; ++i)
+            readInterpolated (settings, history, n - i, block.left[i], block.right[i], v * ((double) i - start), rate);
+
+        if (crossfade.smoothing == Smoothing::fadeToLive)
+        {
+            const double fadeStart = nextFirstSample - (double) fadeLength;
+            const int from = (int) std::clamp (fadeStart, 0.0, numSamples);
+            float g = (float) ((double) from - fadeStart) * gainStep;
+            for (int i = from; i < end; ++i, g += gainStep)
+            {
+                block.left[i] = block.left[i] * (1.0f - g) + recordedInput (0, n, i) * g;
+                block.right[i] = block.right[i] * (1.0f - g) + recordedInput (1, n, i) * g;
+            }
+        }
+        else if (crossfade.smoothing == Smoothing::fadeFromPrevious)
+        {
+            const int to = (int) std::clamp (firstSample + (double) fadeLength, 0.0, numSamples);
+            float g = (float) ((double) begin - firstSample) * gainStep;
+            for (int i = begin; i < to; ++i, g += gainStep)
+            {
+                float previousLeft = 0.0f, previousRight = 0.0f;
+                readInterpolated (settings, history, n - i, previousLeft, previousRight,
+                                  v * ((double) i - start) + fullCycleDelay, rate);
+                block.left[i] = block.left[i] * g + previousLeft * (1.0f - g);
+                block.right[i] = block.right[i] * g + previousRight * (1.0f - g);
+            }
+        }
+
+        if (nextFirstSample >= numSamples)
+            break;
+    }
+}
+} // namespace lullspan

@@ -1,0 +1,179 @@
+#include "audio/mix/DryWetEqualPower.h"
+#include "audio/support/AudioTestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace lullspan::test
+{
+namespace
+{
+// A wet path that replaces the signal by a known one.
+struct FixedWet : AudioClient
+{
+    FixedWet (const ServiceProvider& serviceProvider, StereoBlock& target) : AudioClient (serviceProvider), block (target) {}
+
+    void process (int numSamples) override
+    {
+        if (makeConstant)
+        {
+            block.setConstant (0.25f);
+            return;
+        }
+        for (int i = 0; i < numSamples; ++i)
+        {
+            block.left[i] = -0.5f;
+            block.right[i] = 0.75f;
+        }
+        block.perSample = true;
+    }
+    void reset() override { ++resets; }
+
+    StereoBlock& block;
+    bool makeConstant = false;
+    int resets = 0;
+};
+
+constexpr float dryLeft = 0.8f;
+constexpr float dryRight = -0.4f;
+
+struct MixRig
+{
+    MixRig()
+    {
+        for (int i = 0; i < 512; ++i)
+        {
+            main.left[i] = dryLeft;
+            main.right[i] = dryRight;
+        }
+        main.perSample = true;
+    }
+
+    AudioTestContext context;
+    StereoBlock main, dry;
+    ValuePort mix, fade;
+    FixedWet wet { context.provider, main };
+    DryWetEqualPower mixer { context.provider, main, dry, mix, fade, wet };
+};
+
+float equalPower (float m, float dryValue, float wetValue)
+{
+    return dryValue * std::cos (m * 1.5707964f) + wetValue * std::sin (m * 1.5707964f);
+}
+} // namespace
+
+TEST (DryWetEqualPower, ConstantMixAndFadeGains)
+{
+    struct Case
+    {
+        float mix, fade, effective;
+    };
+    const Case cases[] = {
+        { 1.0f, 1.0f, 1.0f }, { 0.0f, 1.0f, 0.0f }, { 0.5f, 1.0f, 0.5f },
+        { 1.0f, 0.0f, 0.0f }, { 0.5f, 0.5f, 0.25f }, { 0.3f, 0.0f, 0.0f },
+    };
+    for (const auto& c : cases)
+    {
+        MixRig rig;
+        rig.mix.setConstant (c.mix);
+        rig.fade.setConstant (c.fade);
+        rig.mixer.process (512);
+        for (int i : { 0, 511 })
+        {
+            EXPECT_NEAR (rig.main.left[i], equalPower (c.effective, dryLeft, -0.5f), 1e-6f) << c.mix << " " << c.fade;
+            EXPECT_NEAR (rig.main.right[i], equalPower (c.effective, dryRight, 0.75f), 1e-6f) << c.mix << " " << c.fade;
+        }
+        EXPECT_TRUE (rig.mix.isConstant());
+        EXPECT_EQ (rig.dry.left[7], dryLeft);
+    }
+}
+
+TEST (DryWetEqualPower, FullMixLeavesTheWetSignalExactly)
+{
+    MixRig rig;
+    rig.mix.setConstant (1.0f);
+    rig.fade.setConstant (1.0f);
+    rig.mixer.process (512);
+    EXPECT_EQ (rig.main.left[100], -0.5f);
+    EXPECT_EQ (rig.main.right[100], 0.75f);
+}
+
+TEST (DryWetEqualPower, HalfMixWeighsBothPathsByCosQuarterPi)
+{
+    MixRig rig;
+    rig.mix.setConstant (0.5f);
+    rig.fade.setConstant (1.0f);
+    rig.mixer.process (512);
+    EXPECT_NEAR (rig.main.left[3], 0.70710678f * (dryLeft - 0.5f), 1e-6f);
+}
+
+TEST (DryWetEqualPower, PerSampleFadeScalesTheMixSampleBySample)
+{
+    struct Case
+    {
+        bool mixMoves;
+        float mixValue;
+    };
+    for (const auto& c : { Case { false, 1.0f }, Case { false, 0.6f }, Case { true, 0.6f } })
+    {
+        MixRig rig;
+        rig.fade.perSample = true;
+        rig.mix.perSample = c.mixMoves;
+        for (int i = 0; i < 512; ++i)
+        {
+            rig.fade.values[0][i] = 1.0f - (float) i / 511.0f;
+            rig.mix.values[0][i] = c.mixValue;
+        }
+        rig.mixer.process (512);
+        EXPECT_TRUE (rig.mix.perSample);
+        for (int i : { 0, 100, 300, 511 })
+        {
+            const float effective = c.mixValue * (1.0f - (float) i / 511.0f);
+            EXPECT_NEAR (rig.mix.values[0][i], effective, 1e-6f);
+            EXPECT_NEAR (rig.main.left[i], equalPower (effective, dryLeft, -0.5f), 1e-5f) << i;
+        }
+        EXPECT_NEAR (rig.main.left[511], dryLeft, 1e-6f);
+    }
+}
+
+TEST (DryWetEqualPower, ConstantFadeOnAMovingMix)
+{
+    for (float fade : { 0.0f, 1.0f, 0.5f })
+    {
+        MixRig rig;
+        rig.mix.perSample = true;
+        for (int i = 0; i < 512; ++i)
+            rig.mix.values[0][i] = 0.5f + 0.5f * (float) i / 511.0f;
+        rig.fade.setConstant (fade);
+        rig.mixer.process (512);
+        if (fade == 0.0f)
+        {
+            EXPECT_TRUE (rig.mix.isConstant());
+            EXPECT_NEAR (rig.main.left[400], dryLeft, 1e-6f);
+            continue;
+        }
+        const float effective = (0.5f + 0.5f * 400.0f / 511.0f) * fade;
+        EXPECT_NEAR (rig.main.left[400], equalPower (effective, dryLeft, -0.5f), 1e-5f) << fade;
+    }
+}
+
+TEST (DryWetEqualPower, AConstantWetBlockIsNotMixed)
+{
+    MixRig rig;
+    rig.wet.makeConstant = true;
+    rig.mix.setConstant (0.5f);
+    rig.fade.setConstant (1.0f);
+    rig.mixer.process (512);
+    EXPECT_TRUE (rig.main.isConstant());
+    EXPECT_EQ (rig.main.left[0], 0.25f);
+    EXPECT_EQ (rig.mix.first(), 0.5f);
+}
+
+TEST (DryWetEqualPower, ResetReachesTheWetPath)
+{
+    MixRig rig;
+    rig.mixer.reset();
+    EXPECT_EQ (rig.wet.resets, 1);
+}
+} // namespace lullspan::test
