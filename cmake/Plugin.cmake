@@ -63,6 +63,18 @@ target_link_libraries(Lullspan
     juce::juce_recommended_config_flags
     juce::juce_recommended_warning_flags)
 
+# Every file in resources/ is embedded in the shared code as binary data
+# (namespace LullspanBinary, header "LullspanBinary.h").
+file(GLOB LULLSPAN_RESOURCE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*)
+if(LULLSPAN_RESOURCE_FILES)
+  juce_add_binary_data(LullspanResources
+    HEADER_NAME LullspanBinary.h
+    NAMESPACE LullspanBinary
+    SOURCES ${LULLSPAN_RESOURCE_FILES})
+  set_target_properties(LullspanResources PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_link_libraries(Lullspan PRIVATE LullspanResources)
+endif()
+
 # Tests, tools and benchmarks see the shared code's headers and definitions
 # without compiling the modules again.
 add_library(lullspan_shared INTERFACE)

@@ -37,7 +37,6 @@ function(lullspan_depends name)
 endfunction()
 
 lullspan_depends(lullspan_core lullspan_texts)
-lullspan_depends(lullspan_texts lullspan_core)
 lullspan_depends(lullspan_state lullspan_core)
 lullspan_depends(lullspan_online lullspan_core lullspan_texts)
 lullspan_depends(lullspan_audio lullspan_core lullspan_state lullspan_texts lullspan_online)
