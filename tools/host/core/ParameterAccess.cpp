@@ -38,8 +38,8 @@ std::optional<ParameterAssignment> parseAssignment(const juce::String& text)
 {
     if (!text.containsChar('='))
         return std::nullopt;
-    ParameterAssignment assignment{ text.upToLastOccurrenceOf("=", false, false).trim(),
-                                    text.fromLastOccurrenceOf("=", false, false).trim() };
+    ParameterAssignment assignment{ text.upToFirstOccurrenceOf("=", false, false).trim(),
+                                    text.fromFirstOccurrenceOf("=", false, false).trim() };
     if (assignment.name.isEmpty() || assignment.value.isEmpty())
         return std::nullopt;
     return assignment;

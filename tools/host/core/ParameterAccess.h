@@ -6,7 +6,7 @@
 
 namespace lullspan::host
 {
-// "Name=value": a plain number is a normalised value in 0..1; any other
+// "Name=value" (split at the first "="): a plain number is a normalised value in 0..1; any other
 // value is a text that the parameter itself converts (getValueForText).
 // The name may also be "#<index>" to pick a parameter by position, which is
 // the only way to reach one of several parameters sharing a name.

@@ -58,8 +58,7 @@ juce::Optional<juce::AudioPlayHead::PositionInfo> TransportPlayHead::getPosition
 {
     const auto ppq = settings.startPpq + (double) playedSamples / samplesPerQuarter;
     const auto quartersPerBar = getQuartersPerBar();
-    // A position a rounding error short of a bar line belongs to the new bar.
-    const auto bar = std::floor(ppq / quartersPerBar + 1.0e-9);
+    const auto bar = std::floor(ppq / quartersPerBar);
     const auto timeInSamples = startSample + playedSamples;
 
     PositionInfo info;

@@ -17,7 +17,8 @@ juce::Result readWav(const juce::File& file, AudioData& result)
         return juce::Result::fail("cannot open " + file.getFullPathName());
 
     juce::WavAudioFormat format;
-    std::unique_ptr<juce::AudioFormatReader> reader(format.createReaderFor(stream.get(), true));
+    // On failure the stream stays ours (and is freed by the unique_ptr).
+    std::unique_ptr<juce::AudioFormatReader> reader(format.createReaderFor(stream.get(), false));
     if (reader == nullptr)
         return juce::Result::fail(file.getFullPathName() + " is not a readable WAV file");
     stream.release(); // now owned by the reader
