@@ -16,7 +16,8 @@ class ValueTreeTranscoderSettings : public Service
 public:
     explicit ValueTreeTranscoderSettings (ServiceProvider providerToUse) : provider (std::move (providerToUse)) {}
 
-    const ServiceProvider& getServiceProvider() const noexcept { return provider; }
+    ServiceProvider* getServiceProvider() noexcept { return &provider; }
+    const ServiceProvider& getProvider() const noexcept { return provider; }
 
     void addMessage (const juce::String& line) { messages.add (line); }
     const juce::StringArray& getMessages() const noexcept { return messages; }
