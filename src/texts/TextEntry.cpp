@@ -1,8 +1,10 @@
 #include "texts/TextEntry.h"
 
 #include "texts/TextManager.h"
+#include "texts/Utf8.h"
 
 #include <atomic>
+#include <string>
 
 namespace lullspan
 {
@@ -27,21 +29,43 @@ TextEntry::TextEntry (TextManager& owner, const char* textId, std::unordered_set
 juce::String TextEntry::getTextWithReplacements (const ReplacementMap& values) const
 {
     const auto bound = currentBinding();
-    auto result = bound->text;
 
-    if (result.isEmpty() || values.empty())
-        return result;
+    if (bound->text.isEmpty() || values.empty())
+        return bound->text;
 
-    // Backwards, so that the positions of the earlier placeholders stay valid.
-    for (auto it = bound->placeholders.rbegin(); it != bound->placeholders.rend(); ++it)
+    // One pass from front to back: replacing sections of a juce::String one
+    // by one would copy the whole text for every placeholder.
+    const auto text = toUtf8Bytes (bound->text);
+    std::string result;
+    result.reserve (text.size());
+
+    size_t copied = 0;      // bytes of text already in result
+    size_t scanned = 0;     // byte offset of character scannedChars
+    int scannedChars = 0;
+
+    const auto advance = [&text, &scanned, &scannedChars] (int characters)
     {
-        const auto value = values.find (it->name);
+        for (; characters > 0 && scanned < text.size(); --characters, ++scannedChars)
+            for (++scanned; scanned < text.size() && ((unsigned char) text[scanned] & 0xc0) == 0x80;)
+                ++scanned;
+    };
 
-        if (value != values.end())
-            result = result.replaceSection (it->start, it->length, value->second);
+    for (const auto& placeholder : bound->placeholders)
+    {
+        const auto value = values.find (placeholder.name);
+
+        if (value == values.end() || placeholder.start < scannedChars)
+            continue;
+
+        advance (placeholder.start - scannedChars);
+        result.append (text, copied, scanned - copied);
+        result += toUtf8Bytes (value->second);
+        advance (placeholder.length);
+        copied = scanned;
     }
 
-    return result;
+    result.append (text, copied, std::string::npos);
+    return decodeUtf8 (result);
 }
 
 void TextEntry::setBinding (std::shared_ptr<const Binding> newBinding)

@@ -66,6 +66,17 @@ INSTANTIATE_TEST_SUITE_P (
                                       "{" + juce::String::repeatedString ("n", (int) TextPatterns::maxIdentifierLength + 1) + "}", 0 }),
     [] (const auto& testInfo) { return std::string (testInfo.param.name); });
 
+TEST (LongInput, ManyPlaceholdersAreAllFilled)
+{
+    test::TestRegistry registry;
+    auto& entry = registry.add ("a", { "p" });
+    registry.loadInline (juce::String::fromUTF8 ("a\n\t\xc3\xa4") + juce::String::repeatedString ("{p}-", 100000) + "\n");
+
+    const auto filled = entry.getTextWithReplacements (makeReplacementMap ("p", juce::String::fromUTF8 ("\xe2\x82\xac")));
+
+    EXPECT_EQ (filled, juce::String::fromUTF8 ("\xc3\xa4") + juce::String::repeatedString (juce::String::fromUTF8 ("\xe2\x82\xac-"), 100000));
+}
+
 TEST (LongInput, LongIdLineIsReportedNotMatched)
 {
     juce::StringArray errors;

@@ -91,6 +91,7 @@ TEST (TextManager, ResolveTextOfUnknownIdIsEmpty)
 
 struct BuiltInKindCase
 {
+    const char* name;
     int kind;
     juce::String pathOrText;
 };
@@ -110,11 +111,12 @@ TEST_P (BuiltInSource, ReadsTheEmbeddedTextsWithoutMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P (Kinds, BuiltInSource,
-                          ::testing::Values (BuiltInKindCase { TextSource::BuiltIn, {} },
-                                             BuiltInKindCase { TextSource::BuiltIn, "/ignored/path" },
-                                             BuiltInKindCase { 7, "/ignored/path" },
-                                             BuiltInKindCase { -1, {} },
-                                             BuiltInKindCase { TextSource::File, {} }));
+                          ::testing::Values (BuiltInKindCase { "BuiltIn", TextSource::BuiltIn, {} },
+                                             BuiltInKindCase { "BuiltInIgnoresItsPath", TextSource::BuiltIn, "/ignored/path" },
+                                             BuiltInKindCase { "UnknownKind", 7, "/ignored/path" },
+                                             BuiltInKindCase { "NegativeKind", -1, {} },
+                                             BuiltInKindCase { "FileWithEmptyPath", TextSource::File, {} }),
+                          [] (const auto& testInfo) { return std::string (testInfo.param.name); });
 
 TEST_F (TextsFileSource, EveryReloadReadsTheFileAgain)
 {
@@ -150,6 +152,12 @@ enum class BadFile
     Fifo,
     DeviceFile
 };
+
+std::string badFileName (BadFile kind)
+{
+    static const char* const names[] = { "Missing", "Directory", "TooLarge", "Unreadable", "RelativePath", "Fifo", "DeviceFile" };
+    return names[(int) kind];
+}
 
 class UnreadableTextsFile : public ::testing::TestWithParam<BadFile>
 {
@@ -193,7 +201,8 @@ TEST_P (UnreadableTextsFile, FallsBackToTheBuiltInTextsWithAMessage)
 
 INSTANTIATE_TEST_SUITE_P (Kinds, UnreadableTextsFile,
                           ::testing::Values (BadFile::Missing, BadFile::Directory, BadFile::TooLarge, BadFile::Unreadable,
-                                             BadFile::RelativePath, BadFile::Fifo, BadFile::DeviceFile));
+                                             BadFile::RelativePath, BadFile::Fifo, BadFile::DeviceFile),
+                          [] (const auto& testInfo) { return badFileName (testInfo.param); });
 
 TEST_F (TextsFileSource, LargestAcceptedFileIsRead)
 {
