@@ -27,7 +27,8 @@ protected:
 
 TEST_F(WavFileTest, FloatRoundTripKeepsEverySampleRateAndChannelCount)
 {
-    for (const auto& [channels, rate] : { std::pair{ 1, 44100.0 }, std::pair{ 2, 48000.0 }, std::pair{ 2, 96000.0 } })
+    const std::pair<int, double> formats[] = { { 1, 44100.0 }, { 2, 48000.0 }, { 2, 96000.0 } };
+    for (const auto& [channels, rate] : formats)
     {
         SCOPED_TRACE(juce::String(channels) + " channels at " + juce::String(rate));
         AudioData written{ generateSignal({ SignalSpec::Kind::noise, 3.0 }, channels, 12345, rate), rate };

@@ -36,6 +36,14 @@ Handler number(const char* option, T& target, std::function<bool(double)> valid,
     };
 }
 
+Handler file(std::optional<juce::File>& target)
+{
+    return [&target](const juce::String& path) {
+        target = fileArgument(path);
+        return juce::Result::ok();
+    };
+}
+
 bool positive(double v) { return v > 0.0; }
 bool nonNegative(double v) { return v >= 0.0; }
 bool anyValue(double) { return true; }
@@ -70,17 +78,23 @@ juce::Result parseTimeSignature(const juce::String& text, HostOptions& o)
 std::map<juce::String, Handler> valueOptions(HostOptions& o, bool& signalGiven)
 {
     std::map<juce::String, Handler> h;
-    h["--plugin"] = [&o](const juce::String& v) { o.pluginPath = fileArgument(v).getFullPathName(); return juce::Result::ok(); };
+    h["--plugin"] = [&o](const juce::String& v) {
+        o.pluginPath = fileArgument(v).getFullPathName();
+        return juce::Result::ok();
+    };
     h["--format"] = [&o](const juce::String& v) {
         if (v != "vst3" && v != "lv2")
             return bad("--format", v, "vst3 or lv2");
         o.format = v;
         return juce::Result::ok();
     };
-    h["--lv2-uri"] = [&o](const juce::String& v) { o.lv2Uri = v; return juce::Result::ok(); };
-    h["--out"] = [&o](const juce::String& v) { o.outputFile = fileArgument(v); return juce::Result::ok(); };
-    h["--in"] = [&o](const juce::String& v) { o.inputFile = fileArgument(v); return juce::Result::ok(); };
-    h["--write-input"] = [&o](const juce::String& v) { o.writeInputTo = fileArgument(v); return juce::Result::ok(); };
+    h["--lv2-uri"] = [&o](const juce::String& v) {
+        o.lv2Uri = v;
+        return juce::Result::ok();
+    };
+    h["--out"] = file(o.outputFile);
+    h["--in"] = file(o.inputFile);
+    h["--write-input"] = file(o.writeInputTo);
     h["--signal"] = [&o, &signalGiven](const juce::String& v) {
         const auto spec = parseSignalSpec(v);
         if (!spec)
@@ -91,7 +105,8 @@ std::map<juce::String, Handler> valueOptions(HostOptions& o, bool& signalGiven)
     };
     h["--seconds"] = number("--seconds", o.seconds, positive, "a positive number of seconds");
     h["--rate"] = number("--rate", o.sampleRate, positive, "a positive sample rate");
-    h["--channels"] = number("--channels", o.channels, [](double v) { return v == 1.0 || v == 2.0; }, "1 or 2");
+    h["--channels"] = number("--channels", o.channels, [](double v) { return v == 1.0 || v == 2.0; },
+                             "1 or 2");
     h["--block"] = [&o](const juce::String& v) { return parseBlockSizes(v, o.blockSizes); };
     h["--tempo"] = number("--tempo", o.bpm, positive, "a positive tempo in beats per minute");
     h["--timesig"] = [&o](const juce::String& v) { return parseTimeSignature(v, o); };
@@ -105,8 +120,8 @@ std::map<juce::String, Handler> valueOptions(HostOptions& o, bool& signalGiven)
         o.parameters.push_back(*assignment);
         return juce::Result::ok();
     };
-    h["--save-state"] = [&o](const juce::String& v) { o.saveState = fileArgument(v); return juce::Result::ok(); };
-    h["--load-state"] = [&o](const juce::String& v) { o.loadState = fileArgument(v); return juce::Result::ok(); };
+    h["--save-state"] = file(o.saveState);
+    h["--load-state"] = file(o.loadState);
     h["--tolerance"] = number("--tolerance", o.tolerance, nonNegative, "a non-negative number");
     return h;
 }
