@@ -57,10 +57,7 @@ public:
     bool installModifier (std::unique_ptr<StateModelModifier> modifier) override
     {
         if (modifier != nullptr && dynamic_cast<SimpleStateModelModifier<T>*> (modifier.get()) == nullptr)
-        {
-            jassertfalse;
             return false;
-        }
         return StateModel::installModifier (std::move (modifier));
     }
 

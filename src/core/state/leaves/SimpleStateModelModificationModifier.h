@@ -32,7 +32,7 @@ public:
         if constexpr (LeafValueTraits<T>::travelsAsValue)
         {
             if (auto v = LeafValueTraits<T>::fromVariant (value))
-                return std::make_shared<SimpleStateModelModification<T>> (this->getNode().getIndex(), *v);
+                return std::make_shared<SimpleStateModelModification<T>> (this->getNode().getNodeIndex(), *v);
         }
         return {};
     }
@@ -40,7 +40,7 @@ public:
     std::shared_ptr<StateModelModification> createModification() override
     {
         const auto& node = this->getNode();
-        return std::make_shared<SimpleStateModelModification<T>> (node.getIndex(), node.getValue());
+        return std::make_shared<SimpleStateModelModification<T>> (node.getNodeIndex(), node.getValue());
     }
 
     // An unchanged value does nothing, whatever the kind.
@@ -57,10 +57,10 @@ public:
         }
         else
         {
-            auto record = std::make_shared<SimpleStateModelModification<T>> (node.getIndex(), std::move (value));
+            auto record = std::make_shared<SimpleStateModelModification<T>> (node.getNodeIndex(), std::move (value));
             std::shared_ptr<StateModelModification> previous;
             if (this->keepsPreviousValues())
-                previous = std::make_shared<SimpleStateModelModification<T>> (node.getIndex(), node.getValue());
+                previous = std::make_shared<SimpleStateModelModification<T>> (node.getNodeIndex(), node.getValue());
             this->getReceiver().receiveModification (context, *this, std::move (record), std::move (previous));
         }
     }

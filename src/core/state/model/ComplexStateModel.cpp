@@ -68,7 +68,7 @@ const StateModel* ComplexStateModel::getMember (int position) const
 StateModel::IndexRange ComplexStateModel::getIndexRange() const
 {
     resolveMembers();
-    const int first = getIndex();
+    const int first = getNodeIndex();
     if (members.empty())
     {
         if (first == std::numeric_limits<int>::max())

@@ -56,8 +56,8 @@ public:
 
     // Position in the tree the node is attached to; -1 until an environment
     // numbers it.
-    int getIndex() const noexcept { return treeIndex; }
-    void setIndex (int newIndex) noexcept { treeIndex = newIndex; }
+    int getNodeIndex() const noexcept { return treeIndex; }
+    void setNodeIndex (int newIndex) noexcept { treeIndex = newIndex; }
 
     // The kind a change of unset kind gets: 1 while free-standing, the zone's
     // kind while a dispatcher's environment is attached.

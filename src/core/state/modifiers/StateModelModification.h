@@ -27,7 +27,7 @@ class StateModelModification : public Modification<StateModelModifier, StateUpda
 public:
     explicit StateModelModification (int targetIndex) noexcept : index (targetIndex) {}
 
-    int getIndex() const noexcept { return index; }
+    int getNodeIndex() const noexcept { return index; }
 
 private:
     int index;

@@ -32,7 +32,7 @@ public:
     // A whole-node replacement travels as a record holding a copy of source.
     void copyFrom (const StateModel& source, StateUpdateContext& context) override
     {
-        auto record = std::make_shared<FullStateModelModification> (boundNode->getIndex(), source.clone());
+        auto record = std::make_shared<FullStateModelModification> (boundNode->getNodeIndex(), source.clone());
         receiver->receiveModification (boundNode->withDefaultKind (context), *this, std::move (record), snapshot());
     }
 
@@ -76,7 +76,7 @@ protected:
     {
         if (! recordsPrevious)
             return {};
-        return std::make_shared<FullStateModelModification> (boundNode->getIndex(), boundNode->clone());
+        return std::make_shared<FullStateModelModification> (boundNode->getNodeIndex(), boundNode->clone());
     }
 
 private:
