@@ -1,0 +1,205 @@
+#include "core/preferences/PreferenceStore.h"
+
+#include "texts/Utf8.h"
+
+#include <juce_data_structures/juce_data_structures.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lullspan
+{
+namespace
+{
+// How long a writer waits for another process to finish its write.
+constexpr int lockTimeoutMs = 5000;
+
+juce::PropertiesFile::Options storeOptions()
+{
+    juce::PropertiesFile::Options options;
+    options.applicationName = "preferences";
+    options.ignoreCaseOfKeyNames = false;
+    // Saved explicitly, under the lock, never from a timer or at destruction.
+    options.millisecondsBeforeSaving = -1;
+    // The binary layout keeps every text exactly; the XML layout would
+    // reformat a value that happens to look like XML.
+    options.storageFormat = juce::PropertiesFile::storeAsBinary;
+    return options;
+}
+
+// The lock is per user and per file, so that test folders and other users do
+// not wait for each other.
+juce::String lockNameFor (const juce::File& file)
+{
+    return "lullspan-preferences-" + juce::String ((int) ::getuid()) + "-"
+           + juce::String::toHexString (file.getFullPathName().hashCode64());
+}
+
+class ScopedFileLock
+{
+public:
+    explicit ScopedFileLock (juce::InterProcessLock& l) : lock (l), locked (l.enter (lockTimeoutMs)) {}
+    ~ScopedFileLock()
+    {
+        if (locked)
+            lock.exit();
+    }
+
+    bool isLocked() const noexcept { return locked; }
+
+private:
+    juce::InterProcessLock& lock;
+    const bool locked;
+};
+} // namespace
+
+bool PreferenceStore::FileSignature::operator== (const FileSignature& other) const noexcept
+{
+    return exists == other.exists && device == other.device && inode == other.inode && size == other.size
+           && modifiedSeconds == other.modifiedSeconds && modifiedNanoseconds == other.modifiedNanoseconds;
+}
+
+juce::File PreferenceStore::getConfigFolder()
+{
+    const char* variable = std::getenv ("XDG_CONFIG_HOME");
+    const auto xdg = variable != nullptr ? decodeUtf8 (variable, std::strlen (variable)) : juce::String();
+
+    // The base-directory rules ignore a relative path.
+    if (juce::File::isAbsolutePath (xdg))
+        return juce::File (xdg);
+
+    return juce::File ("~/.config");
+}
+
+juce::File PreferenceStore::getFileFor (const juce::String& applicationId)
+{
+    auto name = juce::File::createLegalFileName (applicationId).trim();
+    if (name.isEmpty() || name.containsOnly ("."))
+        name = "unnamed";
+
+    return getConfigFolder().getChildFile (name).getChildFile ("preferences.settings");
+}
+
+PreferenceStore& PreferenceStore::forApplication (const juce::String& applicationId)
+{
+    // Stores live until process exit: instances keep no pointers to them and
+    // the values stay cached for the next instance.
+    static std::mutex registryMutex;
+    static std::map<juce::String, std::unique_ptr<PreferenceStore>> registry;
+
+    const auto storeFile = getFileFor (applicationId);
+    const std::lock_guard<std::mutex> guard (registryMutex);
+
+    auto& store = registry[storeFile.getFullPathName()];
+    if (store == nullptr)
+        store.reset (new PreferenceStore (storeFile));
+    return *store;
+}
+
+PreferenceStore::PreferenceStore (const juce::File& storeFile)
+    : file (storeFile), fileLock (lockNameFor (storeFile))
+{
+}
+
+PreferenceStore::FileSignature PreferenceStore::readSignature() const
+{
+    FileSignature signature;
+    struct stat info {};
+
+    if (::stat (file.getFullPathName().toRawUTF8(), &info) == 0)
+    {
+        signature.exists = true;
+        signature.device = (std::uint64_t) info.st_dev;
+        signature.inode = (std::uint64_t) info.st_ino;
+        signature.size = (std::int64_t) info.st_size;
+        signature.modifiedSeconds = (std::int64_t) info.st_mtim.tv_sec;
+        signature.modifiedNanoseconds = (std::int64_t) info.st_mtim.tv_nsec;
+    }
+
+    return signature;
+}
+
+void PreferenceStore::takeValues (const juce::StringPairArray& fileValues)
+{
+    // A damaged file may hold malformed UTF-8, which juce::String operations
+    // do not survive; such bytes read as replacement characters.
+    const auto clean = [] (const juce::String& text) { return decodeUtf8 (text.toRawUTF8(), text.getNumBytesAsUTF8()); };
+
+    values.clear();
+    for (int i = 0; i < fileValues.size(); ++i)
+        values[clean (fileValues.getAllKeys()[i])] = clean (fileValues.getAllValues()[i]);
+}
+
+void PreferenceStore::reloadIfChanged()
+{
+    // Writers replace the file atomically, so a read needs no lock. The
+    // signature is taken before loading: a file replaced in between is simply
+    // loaded again at the next read.
+    const auto signature = readSignature();
+    if (loaded && signature == loadedSignature)
+        return;
+
+    juce::PropertiesFile properties (file, storeOptions());
+    takeValues (properties.getAllProperties());
+    properties.setNeedsToBeSaved (false);
+
+    loadedSignature = signature;
+    loaded = true;
+}
+
+juce::String PreferenceStore::read (const juce::String& key)
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    reloadIfChanged();
+
+    const auto it = values.find (key);
+    return it == values.end() ? juce::String() : it->second;
+}
+
+bool PreferenceStore::write (const juce::String& key, const juce::String& value)
+{
+    if (key.isEmpty())
+        return false;
+
+    const std::lock_guard<std::mutex> guard (mutex);
+    const ScopedFileLock lock (fileLock);
+
+    if (! lock.isLocked())
+        return false;
+
+    // A file that exists but cannot be read would come back holding only
+    // this key; leave it alone rather than lose the other values.
+    if (file.exists() && ! juce::FileInputStream (file).openedOk())
+        return false;
+
+    juce::PropertiesFile properties (file, storeOptions());
+    // Set through the plain property list: PropertySet::setValue would also
+    // post a change message to the message thread, which nobody listens to.
+    auto& all = properties.getAllProperties();
+    const bool changed = ! all.containsKey (key) || all[key] != value;
+    all.set (key, value);
+
+    bool ok = true;
+    if (changed || ! file.existsAsFile())
+        ok = properties.save();
+
+    // Nothing may be written later from a stale copy.
+    properties.setNeedsToBeSaved (false);
+
+    if (ok)
+    {
+        takeValues (properties.getAllProperties());
+        loadedSignature = readSignature();
+        loaded = true;
+    }
+    else
+    {
+        loaded = false;
+    }
+
+    return ok;
+}
+} // namespace lullspan

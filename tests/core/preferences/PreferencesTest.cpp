@@ -1,0 +1,194 @@
+#include "core/preferences/PreferenceKeys.h"
+#include "core/preferences/PreferenceStore.h"
+#include "core/preferences/Preferences.h"
+#include "core/preferences/ScopedConfigFolder.h"
+#include "core/services/ServiceProvider.h"
+
+#include <gtest/gtest.h>
+#include <juce_data_structures/juce_data_structures.h>
+
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace lullspan
+{
+namespace
+{
+const juce::String appId ("de.brackwater.lullspan");
+
+class PreferencesTest : public ::testing::Test
+{
+protected:
+    test::ScopedConfigFolder config;
+};
+
+TEST_F (PreferencesTest, StoresUnderTheBundleIdentifierInTheConfigFolder)
+{
+    const auto file = PreferenceStore::getFileFor (appId);
+    EXPECT_TRUE (file.isAChildOf (config.getFolder()));
+    EXPECT_TRUE (file.getFullPathName().contains (appId));
+
+    // A relative $XDG_CONFIG_HOME is ignored.
+    ::setenv ("XDG_CONFIG_HOME", "relative/folder", 1);
+    EXPECT_EQ (PreferenceStore::getConfigFolder(), juce::File ("~/.config"));
+    ::setenv ("XDG_CONFIG_HOME", config.getFolder().getFullPathName().toRawUTF8(), 1);
+
+    // An id cannot leave the configuration folder.
+    EXPECT_TRUE (PreferenceStore::getFileFor ("../../etc").isAChildOf (config.getFolder()));
+    EXPECT_TRUE (PreferenceStore::getFileFor ("").isAChildOf (config.getFolder()));
+}
+
+TEST_F (PreferencesTest, ReadsBackWhatWasWrittenExactly)
+{
+    EXPECT_EQ (Preferences::readString (appId, PreferenceKeys::scaling), juce::String());
+
+    const juce::String values[] = {
+        "125",
+        "",
+        "<b>New version</b> available",
+        "line one\nline two\r\n\ttabbed",
+        juce::String (juce::CharPointer_UTF8 ("Gr\xc3\xbc\xc3\x9f""e \xf0\x9f\x8e\xb5")),
+    };
+
+    for (const auto& value : values)
+    {
+        SCOPED_TRACE (value);
+        ASSERT_TRUE (Preferences::writeString (appId, PreferenceKeys::lastUpdateCheckMessage, value));
+        EXPECT_EQ (Preferences::readString (appId, PreferenceKeys::lastUpdateCheckMessage), value);
+    }
+
+    EXPECT_TRUE (PreferenceStore::getFileFor (appId).existsAsFile());
+}
+
+TEST_F (PreferencesTest, KeysAreCaseSensitiveAndVersionsAreSeparate)
+{
+    ASSERT_TRUE (Preferences::writeString (appId, PreferenceKeys::lastUpdateCheck, "100"));
+    ASSERT_TRUE (Preferences::writeString (appId, PreferenceKey ("LastUpdateCheck1.2.0"), "200"));
+    ASSERT_TRUE (Preferences::writeString (appId, PreferenceKey ("scaling"), "75"));
+
+    EXPECT_EQ (Preferences::readString (appId, PreferenceKeys::lastUpdateCheck), juce::String ("100"));
+    EXPECT_EQ (Preferences::readString (appId, PreferenceKey ("LastUpdateCheck")), juce::String());
+    EXPECT_EQ (Preferences::readString (appId, PreferenceKeys::scaling), juce::String());
+
+    // Another application id is another store.
+    EXPECT_EQ (Preferences::readString ("de.brackwater.other", PreferenceKeys::lastUpdateCheck), juce::String());
+}
+
+TEST_F (PreferencesTest, EmptyKeyIsRefused)
+{
+    EXPECT_FALSE (Preferences::writeString (appId, PreferenceKey (""), "x"));
+}
+
+TEST_F (PreferencesTest, ServiceHoldsTheProductDescription)
+{
+    const ServiceProvider provider;
+    const auto info = createProductInfo();
+    Preferences preferences (provider, info);
+
+    EXPECT_EQ (&preferences.getProductInfo(), &info);
+    EXPECT_EQ (preferences.getApplicationId(), juce::String ("de.brackwater.lullspan"));
+}
+
+TEST_F (PreferencesTest, SeesAChangeMadeByAnotherWriterOfTheFile)
+{
+    ASSERT_TRUE (Preferences::writeString (appId, PreferenceKeys::scaling, "100"));
+    EXPECT_EQ (Preferences::readString (appId, PreferenceKeys::scaling), juce::String ("100"));
+
+    // Another program replaces the file with a copy of its own.
+    const auto file = PreferenceStore::getFileFor (appId);
+    {
+        juce::PropertiesFile::Options options;
+        options.storageFormat = juce::PropertiesFile::storeAsBinary;
+        options.millisecondsBeforeSaving = -1;
+        juce::PropertiesFile other (file, options);
+        other.getAllProperties().set ("Scaling", "150");
+        ASSERT_TRUE (other.save());
+    }
+
+    EXPECT_EQ (Preferences::readString (appId, PreferenceKeys::scaling), juce::String ("150"));
+}
+
+TEST_F (PreferencesTest, ConcurrentWritersInOneProcessKeepEveryKey)
+{
+    constexpr int threads = 4;
+    constexpr int keysPerThread = 25;
+    std::vector<std::thread> writers;
+
+    for (int t = 0; t < threads; ++t)
+        writers.emplace_back ([t]
+                              {
+                                  for (int i = 0; i < keysPerThread; ++i)
+                                      Preferences::writeString (appId, PreferenceKey ("T" + juce::String (t) + "K" + juce::String (i)),
+                                                                juce::String (t * 1000 + i));
+                              });
+
+    for (auto& w : writers)
+        w.join();
+
+    for (int t = 0; t < threads; ++t)
+        for (int i = 0; i < keysPerThread; ++i)
+            EXPECT_EQ (Preferences::readString (appId, PreferenceKey ("T" + juce::String (t) + "K" + juce::String (i))),
+                       juce::String (t * 1000 + i));
+}
+
+TEST_F (PreferencesTest, AnotherProcessWritingTheSameFileLosesNoKeys)
+{
+    constexpr int keys = 40;
+
+    // Load the store in this process first, so the child starts from a copy
+    // that goes stale while both write.
+    ASSERT_TRUE (Preferences::writeString (appId, PreferenceKey ("Start"), "1"));
+
+    const pid_t child = ::fork();
+    ASSERT_GE (child, 0);
+
+    if (child == 0)
+    {
+        bool ok = true;
+        for (int i = 0; i < keys; ++i)
+            ok = Preferences::writeString (appId, PreferenceKey ("Child" + juce::String (i)), juce::String (i)) && ok;
+        ::_exit (ok ? 0 : 1);
+    }
+
+    bool ok = true;
+    for (int i = 0; i < keys; ++i)
+        ok = Preferences::writeString (appId, PreferenceKey ("Parent" + juce::String (i)), juce::String (i)) && ok;
+    EXPECT_TRUE (ok);
+
+    int status = 0;
+    ASSERT_EQ (::waitpid (child, &status, 0), child);
+    ASSERT_TRUE (WIFEXITED (status));
+    EXPECT_EQ (WEXITSTATUS (status), 0);
+
+    EXPECT_EQ (Preferences::readString (appId, PreferenceKey ("Start")), juce::String ("1"));
+    for (int i = 0; i < keys; ++i)
+    {
+        EXPECT_EQ (Preferences::readString (appId, PreferenceKey ("Child" + juce::String (i))), juce::String (i));
+        EXPECT_EQ (Preferences::readString (appId, PreferenceKey ("Parent" + juce::String (i))), juce::String (i));
+    }
+}
+
+TEST_F (PreferencesTest, CorruptFileIsReplacedOnTheNextWrite)
+{
+    const auto file = PreferenceStore::getFileFor (appId);
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    ASSERT_TRUE (file.replaceWithText ("not a preferences file \x01\x02"));
+
+    EXPECT_EQ (Preferences::readString (appId, PreferenceKeys::scaling), juce::String());
+    ASSERT_TRUE (Preferences::writeString (appId, PreferenceKeys::scaling, "200"));
+    EXPECT_EQ (Preferences::readString (appId, PreferenceKeys::scaling), juce::String ("200"));
+}
+
+TEST_F (PreferencesTest, UnwritableFolderReportsFailureAndKeepsNothingStale)
+{
+    // The store's folder is taken by a plain file, so nothing can be written.
+    const auto file = PreferenceStore::getFileFor (appId);
+    ASSERT_TRUE (file.getParentDirectory().replaceWithText ("in the way"));
+
+    EXPECT_FALSE (Preferences::writeString (appId, PreferenceKeys::scaling, "200"));
+    EXPECT_EQ (Preferences::readString (appId, PreferenceKeys::scaling), juce::String());
+}
+} // namespace
+} // namespace lullspan
