@@ -7,9 +7,6 @@ if(APPLE)
 else()
   set(LULLSPAN_FORMATS VST3 LV2 Standalone)
 endif()
-if(NOT LULLSPAN_PLUGIN_FORMATS)
-  set(LULLSPAN_FORMATS)
-endif()
 
 set(LULLSPAN_LV2_URI "https://brackwater.de/plugins/lullspan")
 
