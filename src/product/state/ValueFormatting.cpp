@@ -46,6 +46,8 @@ juce::String formatSignificant (float value, int digits)
 
 juce::String formatValueShort (float value)
 {
+    if (! std::isfinite (value))
+        return noNumberText;
     if (value >= 1000.0f)
         return formatSignificant (value / 1000.0f, 3) + "k";
     if (value >= 1.0f)
