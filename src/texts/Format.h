@@ -29,6 +29,9 @@ struct FormatSpec
 class ArgumentBase
 {
 public:
+    ArgumentBase() = default;
+    ArgumentBase (const ArgumentBase&) = default;
+    ArgumentBase& operator= (const ArgumentBase&) = default;
     virtual ~ArgumentBase() = default;
     virtual std::ostream& write (std::ostream& out) const = 0;
     virtual void writeFormatted (std::ostream& out, const FormatSpec& spec) const = 0;

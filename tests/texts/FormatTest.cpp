@@ -20,13 +20,13 @@ class FormatInt : public ::testing::TestWithParam<IntCase>
 {
 };
 
-TEST_P (FormatInt, WritesTheIntUnderItsSpecification)
+TEST_P (FormatInt, WritesTheIntAsItsPlaceholderAsks)
 {
     const auto& c = GetParam();
     EXPECT_EQ (format (c.pattern, c.value), juce::String (c.expected)) << c.pattern;
 }
 
-INSTANTIATE_TEST_SUITE_P (Specifications, FormatInt,
+INSTANTIATE_TEST_SUITE_P (Placeholders, FormatInt,
                           ::testing::Values (IntCase { "{0}", 7, "7" },
                                              IntCase { "{0}", -12, "-12" },
                                              IntCase { "{0:x}", 255, "ff" },
