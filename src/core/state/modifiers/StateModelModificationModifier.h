@@ -21,31 +21,31 @@ class StateModelModificationModifier : public M
 public:
     StateModelModificationModifier (T& modelNode, const ModifierBinding& binding)
         : boundNode (&modelNode),
-          receiver (binding.receiver),
-          data (binding.data),
+          boundReceiver (binding.receiver),
+          boundData (binding.data),
           recordsPrevious (binding.recordsPrevious),
           dirtying (binding.marksDirty)
     {
-        jassert (receiver != nullptr);
+        jassert (boundReceiver != nullptr);
     }
 
     // A whole-node replacement travels as a record holding a copy of source.
     void copyFrom (const StateModel& source, StateUpdateContext& context) override
     {
         auto record = std::make_shared<FullStateModelModification> (boundNode->getNodeIndex(), source.clone());
-        receiver->receiveModification (boundNode->withDefaultKind (context), *this, std::move (record), snapshot());
+        boundReceiver->receiveModification (boundNode->withDefaultKind (context), *this, std::move (record), snapshot());
     }
 
     void notify (StateUpdateContext& context) override
     {
-        receiver->receiveNotification (boundNode->withDefaultKind (context), *this);
+        boundReceiver->receiveNotification (boundNode->withDefaultKind (context), *this);
     }
 
     // Records from the other copy keep the kind they arrived with.
     void applyModification (const std::shared_ptr<StateModelModification>& record,
                             StateUpdateContext& context) override
     {
-        receiver->receiveModification (context, *this, record, snapshot());
+        boundReceiver->receiveModification (context, *this, record, snapshot());
     }
 
     void applyValue (const ModificationValueVariant&, StateUpdateContext&) override {}
@@ -57,21 +57,21 @@ public:
 
     std::shared_ptr<StateModelModification> createModification() override { return {}; }
 
-    ZoneContext& getZoneContext() override { return receiver->getZoneContext(); }
+    ZoneContext& getZoneContext() override { return boundReceiver->getZoneContext(); }
 
     StateModel& getModel() override { return *boundNode; }
     T& getNode() const noexcept { return *boundNode; }
 
-    StateModelModifier::Data* getData() override { return data.get(); }
-    std::shared_ptr<StateModelModifier::Data> getSharedData() override { return data; }
+    StateModelModifier::Data* getData() override { return boundData.get(); }
+    std::shared_ptr<StateModelModifier::Data> getSharedData() override { return boundData; }
 
     bool marksDirty() const override { return dirtying; }
     bool keepsPreviousValues() const noexcept { return recordsPrevious; }
 
 protected:
-    StateModelModificationReceiver& getReceiver() const noexcept { return *receiver; }
+    StateModelModificationReceiver& getReceiver() const noexcept { return *boundReceiver; }
 
-    // The record of the boundNode as it is now, when previous values are kept.
+    // The record of the node as it is now, when previous values are kept.
     std::shared_ptr<StateModelModification> snapshot() const
     {
         if (! recordsPrevious)
@@ -81,8 +81,8 @@ protected:
 
 private:
     T* boundNode;
-    std::shared_ptr<StateModelModificationReceiver> receiver;
-    std::shared_ptr<StateModelModifier::Data> data;
+    std::shared_ptr<StateModelModificationReceiver> boundReceiver;
+    std::shared_ptr<StateModelModifier::Data> boundData;
     bool recordsPrevious;
     bool dirtying;
 };
