@@ -1,0 +1,56 @@
+#include "LegacyRecordBuilder.h"
+
+#include "core/documents/LegacyBankState.h"
+#include "core/state/descriptors/ValueTreeAccessor.h"
+#include "product/state/legacy/LegacyBankStateConversion.h"
+
+#include <gtest/gtest.h>
+
+namespace lullspan
+{
+namespace
+{
+
+class TreeOnlyAccessor final : public ValueTreeAccessor
+{
+public:
+    juce::ValueTree& getTree() override { return tree; }
+    void decodeTree (const TypeDescriptor&, void*) override {}
+
+    juce::ValueTree tree { "PluginState" };
+};
+
+TEST (LegacyBankStateConversion, WritesTheMetadataTextsAndTheProgramOfTheBank)
+{
+    LegacyBankState legacy;
+    legacy.metaData.version.setValue ("legacy 1");
+    legacy.metaData.productName.setValue ("Lullspan");
+    legacy.metaData.productVersion.setValue ("legacy");
+    const auto bank = LegacyRecordBuilder::bank (1, LegacyRecordBuilder::program (1, "x", 0.5f));
+    legacy.bank = juce::MemoryBlock (bank.data(), bank.size());
+
+    TreeOnlyAccessor accessor;
+    convertLegacyBankState (&legacy, accessor, nullptr);
+
+    ASSERT_EQ (accessor.tree.getNumChildren(), 11);
+    const auto meta = accessor.tree.getChild (0);
+    EXPECT_EQ (meta.getChildWithProperty ("id", "version")["value"].toString(), "legacy 1");
+    EXPECT_EQ (meta.getChildWithProperty ("id", "productName")["value"].toString(), "Lullspan");
+    EXPECT_EQ (meta.getChildWithProperty ("id", "productVersion")["value"].toString(), "legacy");
+    EXPECT_EQ ((int) accessor.tree.getChildWithProperty ("id", "loopLength")["value"], 4);
+}
+
+TEST (LegacyBankStateConversion, IgnoresAMissingStateOrAShortBank)
+{
+    TreeOnlyAccessor accessor;
+    convertLegacyBankState (nullptr, accessor, nullptr);
+    EXPECT_EQ (accessor.tree.getNumChildren(), 0);
+
+    LegacyBankState legacy;
+    legacy.bank.setSize (223, true);
+    convertLegacyBankState (&legacy, accessor, nullptr);
+    EXPECT_EQ (accessor.tree.getNumChildren(), 0);
+}
+
+} // namespace
+} // namespace lullspan
