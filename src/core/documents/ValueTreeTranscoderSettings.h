@@ -14,10 +14,20 @@ namespace lullspan
 class ValueTreeTranscoderSettings : public Service
 {
 public:
-    explicit ValueTreeTranscoderSettings (ServiceProvider providerToUse) : provider (std::move (providerToUse)) {}
+    explicit ValueTreeTranscoderSettings (ServiceProvider providerToUse);
+    ~ValueTreeTranscoderSettings() override;
+
+    ValueTreeTranscoderSettings (const ValueTreeTranscoderSettings&) = delete;
+    ValueTreeTranscoderSettings& operator= (const ValueTreeTranscoderSettings&) = delete;
 
     ServiceProvider* getServiceProvider() noexcept { return &provider; }
-    const ServiceProvider& getProvider() const noexcept { return provider; }
+
+    /** Registers these settings as "ValueTreeTranscoderSettings" in domain 0
+        of their own provider, where the state types being transcoded can
+        find them. The registration ends with the settings: the registry
+        has no removal, so the name is then handed to an inert placeholder
+        and never points to freed settings. */
+    void registerInProvider();
 
     void addMessage (const juce::String& line) { messages.add (line); }
     const juce::StringArray& getMessages() const noexcept { return messages; }
@@ -25,6 +35,7 @@ public:
 private:
     ServiceProvider provider;
     juce::StringArray messages;
+    bool registered = false;
 };
 
 } // namespace lullspan

@@ -258,3 +258,29 @@ TEST_F (ValueTreeTranscoder, HostileValuesStayWithinTheirTypes)
 
 } // namespace
 } // namespace lullspan
+
+namespace lullspan
+{
+namespace
+{
+
+TEST (ValueTreeTranscoderSettings, RegistrationEndsWithTheSettings)
+{
+    ServiceProvider provider;
+    const juce::Identifier name ("ValueTreeTranscoderSettings");
+
+    {
+        ValueTreeTranscoderSettings settings (provider);
+        settings.registerInProvider();
+        settings.addMessage ("line");
+        EXPECT_EQ (provider.findService<ValueTreeTranscoderSettings> (ServiceDomain::Shared, name), &settings);
+        EXPECT_TRUE (settings.getServiceProvider()->sharesRegistryWith (provider));
+    }
+
+    auto* after = provider.findService<ValueTreeTranscoderSettings> (ServiceDomain::Shared, name);
+    ASSERT_NE (after, nullptr);
+    EXPECT_TRUE (after->getMessages().isEmpty());
+}
+
+} // namespace
+} // namespace lullspan
