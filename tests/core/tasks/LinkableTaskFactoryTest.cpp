@@ -94,7 +94,7 @@ TEST (LinkableTaskFactory, StampsOriginAndLinkOwner)
 {
     Journal j;
     Side a { "A", j }, b { "B", j };
-    HopFactory fa (a), other (b);
+    HopFactory fa (a), other (b), direct (a); // outlive the queue that knows them
     Recorder q;
     q.addTaskFactoryRef (fa);
 
@@ -105,7 +105,6 @@ TEST (LinkableTaskFactory, StampsOriginAndLinkOwner)
     EXPECT_EQ (q.owners, (std::vector<LinkableTaskFactory*> { &fa, &fa, &fa }));
 
     // A factory whose link owner is another one stamps that one.
-    HopFactory direct (a);
     direct.setLinkOwner (&other);
     q.addTaskFactoryRef (direct);
     direct.send ("4");
@@ -147,9 +146,8 @@ TEST_F (LinkedPair, DirectFactoryTravelsOverItsLinkOwnersLinks)
 {
     Journal other;
     Side c { "C", other };
-    HopFactory fc (c);
+    HopFactory fc (c), direct (a);
     ImmediateTaskQueue iq;
-    HopFactory direct (a);
     direct.setLinkOwner (&fa);
     iq.addTaskFactoryRef (direct);
     LinkableTaskFactory::link (direct, fc); // its own links are not used
@@ -187,10 +185,10 @@ TEST (LinkableTaskFactory, DestroyedDuringOfferEndsTheLoop)
 {
     Journal j;
     Side a { "A", j }, b { "B", j }, c { "C", j };
-    TaskQueue qa (4), qb (4), qc (4);
     // The destroyed factory is the link owner; the queue only knows the direct one.
     auto owner = std::make_unique<HopFactory> (a);
     HopFactory direct (a), fb (b), fc (c);
+    TaskQueue qa (4), qb (4), qc (4);
     direct.setLinkOwner (owner.get());
     qa.addTaskFactoryRef (direct);
     qb.addTaskFactoryRef (fb);
