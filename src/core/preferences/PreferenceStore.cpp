@@ -4,9 +4,12 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,29 +33,51 @@ juce::PropertiesFile::Options storeOptions()
     return options;
 }
 
-// The lock is per user and per file, so that test folders and other users do
-// not wait for each other.
-juce::String lockNameFor (const juce::File& file)
-{
-    return "lullspan-preferences-" + juce::String ((int) ::getuid()) + "-"
-           + juce::String::toHexString (file.getFullPathName().hashCode64());
-}
-
+// Serialises writers of one preferences file across threads and processes:
+// an flock on a lock file beside it. The lock belongs to the open file, so it
+// also separates two writers inside one process, and the lock file lives and
+// goes with the user's folder (JUCE's InterProcessLock keeps its files in a
+// shared temporary folder and only separates processes).
 class ScopedFileLock
 {
 public:
-    explicit ScopedFileLock (juce::InterProcessLock& l) : lock (l), locked (l.enter (lockTimeoutMs)) {}
+    explicit ScopedFileLock (const juce::File& lockFile)
+    {
+        if (! lockFile.getParentDirectory().createDirectory().wasOk())
+            return;
+
+        handle = ::open (lockFile.getFullPathName().toRawUTF8(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (handle < 0)
+            return;
+
+        const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) lockTimeoutMs;
+        for (;;)
+        {
+            if (::flock (handle, LOCK_EX | LOCK_NB) == 0)
+            {
+                locked = true;
+                return;
+            }
+            if ((errno != EWOULDBLOCK && errno != EINTR) || juce::Time::getMillisecondCounter() > deadline)
+                return;
+            juce::Thread::sleep (2);
+        }
+    }
+
     ~ScopedFileLock()
     {
-        if (locked)
-            lock.exit();
+        if (handle >= 0)
+            ::close (handle); // also releases the lock
     }
 
     bool isLocked() const noexcept { return locked; }
 
+    ScopedFileLock (const ScopedFileLock&) = delete;
+    ScopedFileLock& operator= (const ScopedFileLock&) = delete;
+
 private:
-    juce::InterProcessLock& lock;
-    const bool locked;
+    int handle = -1;
+    bool locked = false;
 };
 } // namespace
 
@@ -95,12 +120,12 @@ PreferenceStore& PreferenceStore::forApplication (const juce::String& applicatio
 
     auto& store = registry[storeFile.getFullPathName()];
     if (store == nullptr)
-        store.reset (new PreferenceStore (storeFile));
+        store = std::make_unique<PreferenceStore> (storeFile);
     return *store;
 }
 
 PreferenceStore::PreferenceStore (const juce::File& storeFile)
-    : file (storeFile), fileLock (lockNameFor (storeFile))
+    : file (storeFile), lockFile (storeFile.withFileExtension ("lock"))
 {
 }
 
@@ -165,7 +190,7 @@ bool PreferenceStore::write (const juce::String& key, const juce::String& value)
         return false;
 
     const std::lock_guard<std::mutex> guard (mutex);
-    const ScopedFileLock lock (fileLock);
+    const ScopedFileLock lock (lockFile);
 
     if (! lock.isLocked())
         return false;

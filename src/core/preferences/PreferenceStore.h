@@ -39,11 +39,15 @@ public:
 
     const juce::File& getFile() const noexcept { return file; }
 
+    // A store of its own over the file. Code uses forApplication; a second
+    // store of the same file (as a second copy of the plug-in's code loaded
+    // into one host would have) stays consistent with the first.
+    explicit PreferenceStore (const juce::File& storeFile);
+
     PreferenceStore (const PreferenceStore&) = delete;
     PreferenceStore& operator= (const PreferenceStore&) = delete;
 
 private:
-    explicit PreferenceStore (const juce::File& storeFile);
 
     // Identity and state of the file on disk; a change means another writer.
     struct FileSignature
@@ -60,7 +64,7 @@ private:
     void takeValues (const juce::StringPairArray& fileValues);
 
     const juce::File file;
-    juce::InterProcessLock fileLock;
+    const juce::File lockFile;
     std::mutex mutex;
     std::map<juce::String, juce::String> values;
     FileSignature loadedSignature;

@@ -133,6 +133,29 @@ TEST_F (PreferencesTest, ConcurrentWritersInOneProcessKeepEveryKey)
                        juce::String (t * 1000 + i));
 }
 
+TEST_F (PreferencesTest, TwoStoresOfOneFileInOneProcessLoseNoKeys)
+{
+    constexpr int keys = 40;
+    const auto file = PreferenceStore::getFileFor (appId);
+    PreferenceStore first (file), second (file);
+
+    std::thread other ([&]
+                       {
+                           for (int i = 0; i < keys; ++i)
+                               second.write ("Second" + juce::String (i), juce::String (i));
+                       });
+    for (int i = 0; i < keys; ++i)
+        EXPECT_TRUE (first.write ("First" + juce::String (i), juce::String (i)));
+    other.join();
+
+    for (auto* store : { &first, &second })
+        for (int i = 0; i < keys; ++i)
+        {
+            EXPECT_EQ (store->read ("First" + juce::String (i)), juce::String (i));
+            EXPECT_EQ (store->read ("Second" + juce::String (i)), juce::String (i));
+        }
+}
+
 TEST_F (PreferencesTest, AnotherProcessWritingTheSameFileLosesNoKeys)
 {
     constexpr int keys = 40;
