@@ -15,6 +15,16 @@ function(lullspan_add_subsystem name dir)
 endfunction()
 
 set(LULLSPAN_SUBSYSTEMS)
+
+# The revision the system-information report names; only one source file
+# uses it, so a new commit does not rebuild anything else.
+find_package(Git QUIET)
+set(LULLSPAN_BUILD_REVISION "")
+if(GIT_FOUND)
+  execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse HEAD
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    OUTPUT_VARIABLE LULLSPAN_BUILD_REVISION OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
 lullspan_add_subsystem(lullspan_texts texts)
 lullspan_add_subsystem(lullspan_core core)
 lullspan_add_subsystem(lullspan_state product/state)
@@ -35,6 +45,11 @@ function(lullspan_depends name)
     endforeach()
   endif()
 endfunction()
+
+if(TARGET lullspan_online AND LULLSPAN_BUILD_REVISION)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/src/online/BuildInfo.cpp TARGET_DIRECTORY lullspan_online
+    PROPERTIES COMPILE_DEFINITIONS LULLSPAN_BUILD_REVISION="${LULLSPAN_BUILD_REVISION}")
+endif()
 
 lullspan_depends(lullspan_core lullspan_texts)
 lullspan_depends(lullspan_state lullspan_core)
