@@ -82,6 +82,53 @@ void ServiceProvider::Data::addListener (ServiceDomain domain, const juce::Ident
         entry.pendingListeners.push_back (std::move (callback));
 }
 
+void ServiceProvider::Data::remove (ServiceDomain domain, const juce::Identifier& name, Service& service)
+{
+    if (! isValidServiceDomain (domain))
+        return;
+
+    auto& t = table (domain);
+    const auto found = t.entries.find (name);
+    if (found == t.entries.end())
+        return;
+    Entry& entry = found->second;
+
+    // Take the nodes out first: releasing an owned service may run its
+    // destructor, which may use the registry again.
+    std::vector<std::shared_ptr<Service>> released;
+    for (auto it = t.registrations.begin(); it != t.registrations.end();)
+    {
+        if (it->entry == &entry && it->service == &service)
+        {
+            released.push_back (std::move (it->owner));
+            it = t.registrations.erase (it);
+        }
+        else
+        {
+            ++it;
+        }
+    }
+
+    if (entry.service == &service)
+    {
+        released.push_back (std::move (entry.owner));
+        entry.owner.reset();
+        entry.service = nullptr;
+        for (auto it = t.registrations.rbegin(); it != t.registrations.rend(); ++it)
+        {
+            if (it->entry == &entry)
+            {
+                entry.service = it->service;
+                entry.owner = it->owner;
+                break;
+            }
+        }
+    }
+
+    while (! released.empty())
+        released.pop_back();
+}
+
 void ServiceProvider::Data::closeLevel (ServiceDomain domain)
 {
     if (! isValidServiceDomain (domain))

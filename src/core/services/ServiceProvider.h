@@ -76,6 +76,7 @@ public:
         Service* find (ServiceDomain domain, const juce::Identifier& name) const;
         void add (ServiceDomain domain, const juce::Identifier& name, Service& service, std::shared_ptr<Service> owner);
         void addListener (ServiceDomain domain, const juce::Identifier& name, ServiceCallback callback);
+        void remove (ServiceDomain domain, const juce::Identifier& name, Service& service);
         void closeLevel (ServiceDomain domain);
         bool isClosing (ServiceDomain domain) const;
         int countRegistrations (ServiceDomain domain) const;
@@ -170,6 +171,19 @@ public:
     void fillServiceDelayed (T*& target, ServiceDomain domain, std::function<void (T&)> callback = {}) const
     {
         fillServiceDelayed<T> (target, domain, serviceName<T>(), std::move (callback));
+    }
+
+    // Takes back the registrations of this very service under the name (a
+    // registration made by reference that its owner ends, e.g. in its
+    // destructor). Lookups then find the newest remaining registration of the
+    // name, or none. The registry's ownership of an owned service ends with
+    // its registration, which destroys it; removing a service that is not
+    // registered under the name changes nothing.
+    template <typename T>
+    void removeService (ServiceDomain domain, T& service, const juce::Identifier& name = serviceName<T>()) const
+    {
+        static_assert (std::is_base_of_v<Service, T>, "services derive from Service");
+        data->remove (domain, name, service);
     }
 
     // Destroys the domain's services, newest first, and empties it.

@@ -4,6 +4,7 @@
 #include "core/state/descriptors/VersionedTypeDescriptorBuilder.h"
 #include "core/state/leaves/SimpleStateModelDescriptor.h"
 #include "product/state/PluginState.h"
+#include "product/state/legacy/LegacyBankStateConversion.h"
 
 namespace lullspan
 {
@@ -30,7 +31,8 @@ namespace
             .member ("mix", &S::mix, floatType)
             .member ("mainVolume", &S::mainVolume, floatType)
             .flag (TransientFlag::get())
-            .version (pluginStateVersion);
+            .version (pluginStateVersion)
+            .recordVersion<LegacyBankState> ("Legacy", pluginStateVersion, &convertLegacyBankState);
 
         auto built = builder.build();
         return std::unique_ptr<VersionedTypeDescriptor> (static_cast<VersionedTypeDescriptor*> (built.release()));

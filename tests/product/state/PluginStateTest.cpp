@@ -119,6 +119,12 @@ TEST (PluginStateDescriptor, MembersFlagsAndVersions)
     ASSERT_NE (d.getCurrentVersion(), nullptr);
     EXPECT_EQ (d.getCurrentVersion()->getName(), "1");
     EXPECT_EQ (d.findVersion ("1"), d.getCurrentVersion());
+    ASSERT_EQ (d.getVersions().size(), 2u);
+    const auto* legacy = d.findVersion ("Legacy");
+    ASSERT_NE (legacy, nullptr);
+    EXPECT_EQ (legacy, d.getVersions()[1].get());
+    EXPECT_EQ (legacy->kind(), 1);
+    EXPECT_EQ (legacy->getTarget(), d.getCurrentVersion());
 
     ServiceProvider provider;
     PluginState state (provider);

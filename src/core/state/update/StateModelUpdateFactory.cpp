@@ -1,0 +1,103 @@
+#include "core/state/update/StateModelUpdateFactory.h"
+
+#include "core/state/model/StateModel.h"
+#include "core/state/modifiers/StateModelModification.h"
+#include "core/state/modifiers/StateModelModifier.h"
+
+namespace lullspan
+{
+StateModelUpdateFactory::Pools::Pools (int valueUpdates)
+    : informs (poolSize, poolGrowStep, true),
+      modifications (poolSize, poolGrowStep, true),
+      values (valueUpdates, poolGrowStep, true),
+      roots (poolSize, poolGrowStep, true)
+{
+}
+
+StateModelUpdateFactory::StateModelUpdateFactory (Context& context, int count)
+    : TargetedTaskFactory<StateModelUpdateFactoryContext> (&context),
+      pools (std::make_unique<Pools> (2 * std::max (0, count)))
+{
+    addPipe (std::make_unique<Pipe<StateModelRootUpdate, StateModelUpdateFactory>> (
+        *this, &StateModelUpdateFactory::postRootUpdate));
+}
+
+StateModelUpdateFactory::~StateModelUpdateFactory() = default;
+
+int StateModelUpdateFactory::generationOf (const StateModelUpdateFactory* own,
+                                           const StateModelUpdateFactory& receiver) noexcept
+{
+    const auto* source = own != nullptr ? own : &receiver;
+    return source->getTarget() != nullptr ? source->getTarget()->getGeneration() : 0;
+}
+
+void StateModelUpdateFactory::postInform (StateModelUpdateFactory& receiver, StateUpdateContext context, int index,
+                                          StateModelUpdateFactory* own)
+{
+    auto* task = receiver.pools->informs.get();
+    task->context = context;
+    task->index = index;
+    task->generation = generationOf (own, receiver);
+    receiver.post (task, own);
+}
+
+void StateModelUpdateFactory::postModificationUpdate (StateModelUpdateFactory& receiver, StateUpdateContext context,
+                                                      std::shared_ptr<StateModelModification> record,
+                                                      StateModelUpdateFactory* own)
+{
+    auto* task = receiver.pools->modifications.get();
+    task->context = context;
+    task->modification = std::move (record);
+    task->generation = generationOf (own, receiver);
+    receiver.post (task, own);
+}
+
+void StateModelUpdateFactory::postSimpleModificationUpdate (StateModelUpdateFactory& receiver,
+                                                            StateUpdateContext context,
+                                                            const ModificationValueVariant& value, int index,
+                                                            StateModelUpdateFactory* own)
+{
+    postSimpleModificationUpdate (receiver, context, ModificationValueVariant (value), index, own);
+}
+
+void StateModelUpdateFactory::postSimpleModificationUpdate (StateModelUpdateFactory& receiver,
+                                                            StateUpdateContext context,
+                                                            ModificationValueVariant&& value, int index,
+                                                            StateModelUpdateFactory* own)
+{
+    auto* task = receiver.pools->values.get();
+    task->context = context;
+    task->value = std::move (value);
+    task->index = index;
+    task->generation = generationOf (own, receiver);
+    receiver.post (task, own);
+}
+
+void StateModelUpdateFactory::postRoot (StateUpdateContext context, std::shared_ptr<StateModel> newRoot,
+                                        int rootGeneration, RootApply applyFunction, Filter rootFilter)
+{
+    auto* task = pools->roots.get();
+    task->context = context;
+    task->apply = applyFunction;
+    task->filter = std::move (rootFilter);
+    task->root = std::move (newRoot);
+    task->generation = rootGeneration;
+    post (task, this);
+}
+
+void StateModelUpdateFactory::postRootUpdate (StateModelRootUpdate& source, LinkableTaskFactory* origin)
+{
+    auto* task = pools->roots.get();
+    task->context = source.context;
+    task->apply = source.apply;
+    task->filter = source.filter;
+    task->root = source.root;
+    task->generation = source.generation;
+    post (task, origin);
+}
+
+void StateModelUpdateFactory::copyRoot (StateUpdateContext context, const StateModel& newRoot, StateModel& root)
+{
+    root.getDirectModifier().copyFrom (newRoot, context);
+}
+} // namespace lullspan

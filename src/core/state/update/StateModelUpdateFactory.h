@@ -1,0 +1,157 @@
+#pragma once
+
+#include "core/fifo/Recycler.h"
+#include "core/services/Service.h"
+#include "core/state/model/StateUpdateContext.h"
+#include "core/state/modifiers/ModificationValueVariant.h"
+#include "core/state/update/StateModelUpdateFactoryContext.h"
+#include "core/tasks/LinkableTaskFactory.h"
+
+#include <memory>
+
+namespace lullspan
+{
+class StateModel;
+class StateModelModification;
+
+// Carries changes into one domain's state copy as pooled tasks. A sender
+// posts into the factory of the receiving domain (its own factory is named as
+// the origin and gives the generation); the receiving domain's thread applies
+// the change when it drains its queue, through the node's current modifier,
+// so that the receiving dispatcher sees it.
+//
+// Whole-root updates are posted into the sender's own domain and reach the
+// other domain over the link between the two factories (the pipe re-posts
+// them there). The other kinds are never forwarded over links.
+//
+// Posting takes an element from the kind's pool under the pool's lock and
+// allocates only when the pool is exhausted. Payloads of finished tasks go to
+// the receiving copy's disposer, so that the audio side frees nothing.
+class StateModelUpdateFactory final : public TargetedTaskFactory<StateModelUpdateFactoryContext>, public Service
+{
+public:
+    using Context = StateModelUpdateFactoryContext;
+    using Filter = Context::Filter;
+
+    // Makes the receiving root equal to the new one.
+    using RootApply = void (*) (StateUpdateContext context, const StateModel& newRoot, StateModel& root);
+
+    // What every update task carries besides its payload.
+    class UpdateTask : public RecycableTaskFactory::RecyclableTask<TargetedTask>
+    {
+    public:
+        void run() override;
+
+        // The work, on the thread that drains the receiving queue.
+        virtual void runOn (Context& target) = 0;
+
+        // Made for another root than the one the copy holds now (and not
+        // meant to survive that).
+        bool isStaleFor (const Context& target) const noexcept;
+
+        StateUpdateContext context;
+        int generation = 0;
+    };
+
+    // Informs the listeners of one node (an acknowledgement, a gesture mark).
+    class StateModelInform : public UpdateTask
+    {
+    public:
+        void runOn (Context& target) override;
+
+        int index = -1;
+    };
+
+    // Applies a change record.
+    class StateModelModificationUpdate : public UpdateTask
+    {
+    public:
+        void runOn (Context& target) override;
+        void aboutToRecycle() override;
+
+        std::shared_ptr<StateModelModification> modification;
+    };
+
+    // Applies a value.
+    class StateModelSimpleModificationUpdate : public UpdateTask
+    {
+    public:
+        void runOn (Context& target) override;
+        void aboutToRecycle() override;
+
+        ModificationValueVariant value;
+        int index = -1;
+    };
+
+    // Replaces the copy's root and moves its generation forward.
+    class StateModelRootUpdate : public UpdateTask
+    {
+    public:
+        static const void* typeId() noexcept;
+        const void* getTypeId() const override { return typeId(); }
+
+        void runOn (Context& target) override;
+        void aboutToRecycle() override;
+
+        RootApply apply = nullptr;
+        Filter filter;
+        std::shared_ptr<StateModel> root;
+    };
+
+    template <typename T>
+    using Pool = Recycler<T, MultiOutputFifo>;
+
+    static constexpr int poolSize = 32;
+    static constexpr int poolGrowStep = 8;
+
+    // count: the number of host parameters; the value-update pool holds
+    // twice as many elements, so that a burst of automation of every
+    // parameter fits.
+    StateModelUpdateFactory (Context& context, int count);
+    ~StateModelUpdateFactory() override;
+
+    Context& getContext() const noexcept { return *target; }
+
+    // The posts. receiver is the receiving domain's factory, own the sender's
+    // (its context's generation stamps the task; it is the task's origin).
+    static void postInform (StateModelUpdateFactory& receiver, StateUpdateContext context, int index,
+                            StateModelUpdateFactory* own);
+    static void postModificationUpdate (StateModelUpdateFactory& receiver, StateUpdateContext context,
+                                        std::shared_ptr<StateModelModification> record, StateModelUpdateFactory* own);
+    static void postSimpleModificationUpdate (StateModelUpdateFactory& receiver, StateUpdateContext context,
+                                              const ModificationValueVariant& value, int index,
+                                              StateModelUpdateFactory* own);
+    // As above, moving the value's reference into the task.
+    static void postSimpleModificationUpdate (StateModelUpdateFactory& receiver, StateUpdateContext context,
+                                              ModificationValueVariant&& value, int index,
+                                              StateModelUpdateFactory* own);
+
+    // A new root for this factory's copy (and, over the links, the other's):
+    // e.g. a loaded state with the load kind and this context's generation + 1.
+    void postRoot (StateUpdateContext context, std::shared_ptr<StateModel> newRoot, int rootGeneration,
+                   RootApply applyFunction = &copyRoot, Filter rootFilter = {});
+
+    // The pipe's end: re-posts a root update performed in another domain into
+    // this one, keeping its origin.
+    void postRootUpdate (StateModelRootUpdate& task, LinkableTaskFactory* origin);
+
+    // The usual root apply: the root's direct modifier copies the new root
+    // member by member with the context.
+    static void copyRoot (StateUpdateContext context, const StateModel& newRoot, StateModel& root);
+
+private:
+    struct Pools
+    {
+        explicit Pools (int valueUpdates);
+
+        Pool<StateModelInform> informs;
+        Pool<StateModelModificationUpdate> modifications;
+        Pool<StateModelSimpleModificationUpdate> values;
+        Pool<StateModelRootUpdate> roots;
+    };
+
+    static int generationOf (const StateModelUpdateFactory* own, const StateModelUpdateFactory& receiver) noexcept;
+
+    std::unique_ptr<Pools> pools;
+};
+} // namespace lullspan
