@@ -10,25 +10,25 @@
 
 namespace lullspan::Internal
 {
-ScopedStreamFormat::ScopedStreamFormat (std::ostream& stream, const FormatSpec& spec)
+ScopedStreamFormat::ScopedStreamFormat (std::ostream& stream, const FormatSpec& fmt)
     : out (stream),
       savedFlags (stream.flags()),
       savedPrecision (stream.precision()),
       savedWidth (stream.width()),
       savedFill (stream.fill())
 {
-    auto flags = savedFlags | spec.flags;
+    auto flags = savedFlags | fmt.flags;
 
-    if ((spec.flags & std::ios_base::basefield) != 0)
-        flags = (flags & ~std::ios_base::basefield) | (spec.flags & std::ios_base::basefield);
+    if ((fmt.flags & std::ios_base::basefield) != 0)
+        flags = (flags & ~std::ios_base::basefield) | (fmt.flags & std::ios_base::basefield);
 
-    if ((spec.flags & std::ios_base::adjustfield) != 0)
-        flags = (flags & ~std::ios_base::adjustfield) | (spec.flags & std::ios_base::adjustfield);
+    if ((fmt.flags & std::ios_base::adjustfield) != 0)
+        flags = (flags & ~std::ios_base::adjustfield) | (fmt.flags & std::ios_base::adjustfield);
 
     out.flags (flags);
-    out.precision (spec.precision);
-    out.width (spec.width);
-    out.fill (spec.fill);
+    out.precision (fmt.precision);
+    out.width (fmt.width);
+    out.fill (fmt.fill);
 }
 
 ScopedStreamFormat::~ScopedStreamFormat()
@@ -60,52 +60,52 @@ int readNumber (const char* pattern, size_t& pos)
     return (int) value;
 }
 
-/** Parses the placeholder whose "{" is at pos. Returns the spec and moves pos
+/** Parses the placeholder whose "{" is at pos. Returns the fmt and moves pos
     past the closing "}", or returns nothing when the placeholder is incomplete. */
 std::optional<FormatSpec> parsePlaceholder (const char* pattern, size_t& pos)
 {
-    FormatSpec spec;
+    FormatSpec fmt;
     auto i = pos + 1;
 
     if (isDigit (pattern[i]))
     {
-        spec.hasIndex = true;
-        spec.index = readNumber (pattern, i);
+        fmt.hasIndex = true;
+        fmt.index = readNumber (pattern, i);
     }
 
     if (pattern[i] == ':')
     {
-        spec.hasSpec = true;
+        fmt.hasSpec = true;
         ++i;
 
         switch (pattern[i])
         {
-            case 'x': spec.flags = std::ios_base::hex; ++i; break;
-            case 'o': spec.flags = std::ios_base::oct; ++i; break;
-            case 'd': spec.flags = std::ios_base::dec; ++i; break;
+            case 'x': fmt.flags = std::ios_base::hex; ++i; break;
+            case 'o': fmt.flags = std::ios_base::oct; ++i; break;
+            case 'd': fmt.flags = std::ios_base::dec; ++i; break;
             default: break;
         }
 
-        if (pattern[i] == '<')      { spec.flags |= std::ios_base::left;  ++i; }
-        else if (pattern[i] == '>') { spec.flags |= std::ios_base::right; ++i; }
+        if (pattern[i] == '<')      { fmt.flags |= std::ios_base::left;  ++i; }
+        else if (pattern[i] == '>') { fmt.flags |= std::ios_base::right; ++i; }
 
         if (pattern[i] != 0 && pattern[i + 1] == '_')
         {
-            spec.fill = pattern[i];
+            fmt.fill = pattern[i];
             i += 2;
         }
 
-        spec.width = readNumber (pattern, i);
+        fmt.width = readNumber (pattern, i);
 
         if (pattern[i] == '.')
         {
             ++i;
-            spec.precision = readNumber (pattern, i);
+            fmt.precision = readNumber (pattern, i);
         }
 
         if (pattern[i] == 'e')
         {
-            spec.flags |= std::ios_base::scientific;
+            fmt.flags |= std::ios_base::scientific;
             ++i;
         }
         else if (pattern[i] == 'f')
@@ -118,7 +118,7 @@ std::optional<FormatSpec> parsePlaceholder (const char* pattern, size_t& pos)
         return std::nullopt;
 
     pos = i + 1;
-    return spec;
+    return fmt;
 }
 } // namespace
 
@@ -148,14 +148,14 @@ juce::String formatWithArguments (const char* pattern, const ArgumentBase* const
         {
             const auto start = pos;
 
-            if (const auto spec = parsePlaceholder (pattern, pos))
+            if (const auto fmt = parsePlaceholder (pattern, pos))
             {
-                const auto index = spec->hasIndex ? spec->index : automaticIndex++;
+                const auto index = fmt->hasIndex ? fmt->index : automaticIndex++;
 
                 if (index >= 0 && (size_t) index < count)
                 {
-                    if (spec->hasSpec)
-                        arguments[index]->writeFormatted (out, *spec);
+                    if (fmt->hasSpec)
+                        arguments[index]->writeFormatted (out, *fmt);
                     else
                         arguments[index]->write (out);
                 }

@@ -13,7 +13,7 @@ namespace lullspan
 {
 namespace Internal
 {
-/** How one "{index:spec}" placeholder of a format pattern wants its argument written. */
+/** How one "{index:fmt}" placeholder of a format pattern wants its argument written. */
 struct FormatSpec
 {
     int index = 0;
@@ -34,7 +34,7 @@ public:
     ArgumentBase& operator= (const ArgumentBase&) = default;
     virtual ~ArgumentBase() = default;
     virtual std::ostream& write (std::ostream& out) const = 0;
-    virtual void writeFormatted (std::ostream& out, const FormatSpec& spec) const = 0;
+    virtual void writeFormatted (std::ostream& out, const FormatSpec& fmt) const = 0;
 };
 
 /** Applies a placeholder's settings to a stream for as long as it lives and
@@ -42,7 +42,7 @@ public:
 class ScopedStreamFormat
 {
 public:
-    ScopedStreamFormat (std::ostream& stream, const FormatSpec& spec);
+    ScopedStreamFormat (std::ostream& stream, const FormatSpec& fmt);
     ~ScopedStreamFormat();
 
     ScopedStreamFormat (const ScopedStreamFormat&) = delete;
@@ -66,9 +66,9 @@ public:
 
     std::ostream& write (std::ostream& out) const override { return out << *value; }
 
-    void writeFormatted (std::ostream& out, const FormatSpec& spec) const override
+    void writeFormatted (std::ostream& out, const FormatSpec& fmt) const override
     {
-        ScopedStreamFormat scoped (out, spec);
+        ScopedStreamFormat scoped (out, fmt);
         out << *value;
     }
 
@@ -86,9 +86,9 @@ public:
 
     std::ostream& write (std::ostream& out) const override { return out << bytes(); }
 
-    void writeFormatted (std::ostream& out, const FormatSpec& spec) const override
+    void writeFormatted (std::ostream& out, const FormatSpec& fmt) const override
     {
-        ScopedStreamFormat scoped (out, spec);
+        ScopedStreamFormat scoped (out, fmt);
         out << bytes();
     }
 

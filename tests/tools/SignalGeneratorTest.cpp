@@ -38,12 +38,12 @@ TEST(SignalSpecParsing, AcceptsTheThreeKindsAndRejectsTheRest)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.text);
-        const auto spec = parseSignalSpec(c.text);
-        ASSERT_EQ(spec.has_value(), c.valid);
-        if (spec)
+        const auto signalText = parseSignalSpec(c.text);
+        ASSERT_EQ(signalText.has_value(), c.valid);
+        if (signalText)
         {
-            EXPECT_EQ(spec->kind, c.kind);
-            EXPECT_EQ(spec->value, c.value);
+            EXPECT_EQ(signalText->kind, c.kind);
+            EXPECT_EQ(signalText->value, c.value);
         }
     }
 }

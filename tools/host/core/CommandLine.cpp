@@ -96,10 +96,10 @@ std::map<juce::String, Handler> valueOptions(HostOptions& o, bool& signalGiven)
     h["--in"] = file(o.inputFile);
     h["--write-input"] = file(o.writeInputTo);
     h["--signal"] = [&o, &signalGiven](const juce::String& v) {
-        const auto spec = parseSignalSpec(v);
-        if (!spec)
+        const auto signalText = parseSignalSpec(v);
+        if (!signalText)
             return bad("--signal", v, "sine:<Hz>, clicks:<per minute> or noise[:<seed>]");
-        o.signal = *spec;
+        o.signal = *signalText;
         signalGiven = true;
         return juce::Result::ok();
     };
@@ -225,7 +225,7 @@ Plug-in:
   --lv2-uri <uri>        plug-in URI inside an LV2 bundle (default: Lullspan's)
 Input (mono or stereo):
   --in <file.wav>        play a file, or
-  --signal <spec>        sine:<Hz> | clicks:<per minute> | noise[:<seed>] (default sine:440)
+  --signal <signalText>        sine:<Hz> | clicks:<per minute> | noise[:<seed>] (default sine:440)
   --write-input <f.wav>  also write the input that is played
   --seconds <s>          length (default: the file's length, else 4)
   --rate <Hz>            sample rate (default: the file's, else 48000)

@@ -61,21 +61,21 @@ void fillNoise(juce::AudioBuffer<float>& buffer, double seed)
 }
 } // namespace
 
-juce::AudioBuffer<float> generateSignal(const SignalSpec& spec, int numChannels, int numSamples,
+juce::AudioBuffer<float> generateSignal(const SignalSpec& signalText, int numChannels, int numSamples,
                                         double sampleRate)
 {
     juce::AudioBuffer<float> buffer(numChannels, numSamples);
     buffer.clear();
-    switch (spec.kind)
+    switch (signalText.kind)
     {
     case SignalSpec::Kind::sine:
-        fillSine(buffer, spec.value, sampleRate);
+        fillSine(buffer, signalText.value, sampleRate);
         break;
     case SignalSpec::Kind::clicks:
-        fillClicks(buffer, spec.value, sampleRate);
+        fillClicks(buffer, signalText.value, sampleRate);
         break;
     case SignalSpec::Kind::noise:
-        fillNoise(buffer, spec.value);
+        fillNoise(buffer, signalText.value);
         break;
     }
     return buffer;

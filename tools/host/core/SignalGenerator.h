@@ -29,8 +29,8 @@ constexpr float noiseAmplitude = 0.5f;
 
 // Fills a buffer of numChannels x numSamples. The result depends only on the
 // arguments: sines and clicks are the same on every channel, noise is drawn
-// per channel from a generator seeded with the spec's seed and the channel.
+// per channel from a generator seeded with the signalText's seed and the channel.
 // Each click is a single sample, the first at sample 0.
-juce::AudioBuffer<float> generateSignal(const SignalSpec& spec, int numChannels, int numSamples,
+juce::AudioBuffer<float> generateSignal(const SignalSpec& signalText, int numChannels, int numSamples,
                                         double sampleRate);
 } // namespace lullspan::host
