@@ -220,6 +220,30 @@ TEST (ServiceProvider, DestructionServiceRunsFirstWhenRegisteredLast)
     EXPECT_EQ (journal.lines, (std::vector<std::string> { "shutdown queue:alive", "~queue" }));
 }
 
+TEST (ServiceProvider, RemoveServiceTakesBackOneRegistration)
+{
+    Journal journal;
+    ServiceProvider provider;
+    auto& older = provider.addService (ServiceDomain::Audio, std::make_unique<Probe> (journal, "older"), "X");
+    Probe newer (journal, "newer");
+    provider.addServiceRef (ServiceDomain::Audio, newer, "X");
+
+    Probe stranger (journal, "stranger");
+    provider.removeService (ServiceDomain::Audio, stranger, "X"); // not registered: nothing changes
+    EXPECT_EQ (provider.getService<Probe> (ServiceDomain::Audio, "X"), &newer);
+
+    // The newest remaining registration of the name is found again.
+    provider.removeService (ServiceDomain::Audio, newer, "X");
+    EXPECT_EQ (provider.getService<Probe> (ServiceDomain::Audio, "X"), &older);
+    EXPECT_TRUE (journal.lines.empty());
+
+    // Ending an owned registration destroys the service.
+    provider.removeService (ServiceDomain::Audio, older, "X");
+    EXPECT_EQ (journal.lines, std::vector<std::string> { "~older" });
+    EXPECT_EQ (provider.findService<Probe> (ServiceDomain::Audio, "X"), nullptr);
+    EXPECT_EQ (provider.getRegistrationCount (ServiceDomain::Audio), 0);
+}
+
 TEST (ServiceProviderCarrier, ReachesTheOwnersRegistry)
 {
     ServiceProvider provider;
