@@ -2,19 +2,32 @@
 
 #include "core/services/Service.h"
 
+#include <atomic>
 #include <memory>
 
 namespace lullspan
 {
 // One column of the oscilloscope: the extremes of the samples it covers.
+// Written by the audio thread and read by the editor's view without a lock,
+// so every field is an atomic (a frame may still mix two sweeps).
 struct ScopeColumn
 {
-    float minimum = 0.0f;
-    float maximum = 0.0f;
+    std::atomic<float> minimum { 0.0f };
+    std::atomic<float> maximum { 0.0f };
     // 1 once written since the last reset, 0 after a reset.
-    float written = 0.0f;
-    float spare = 0.0f;
+    std::atomic<float> written { 0.0f };
+    std::atomic<float> spare { 0.0f };
+
+    void store (float newMinimum, float newMaximum, float newWritten) noexcept
+    {
+        minimum.store (newMinimum, std::memory_order_relaxed);
+        maximum.store (newMaximum, std::memory_order_relaxed);
+        written.store (newWritten, std::memory_order_relaxed);
+        spare.store (0.0f, std::memory_order_relaxed);
+    }
 };
+
+static_assert (sizeof (ScopeColumn) == 16, "a column is four floats");
 
 // The columns the audio side captures and the editor's view reads.
 struct OscilloscopeBuffer
@@ -27,22 +40,26 @@ struct OscilloscopeBuffer
     }
 
     std::unique_ptr<ScopeColumn[]> left;
+    // May be absent (a single-channel view).
     std::unique_ptr<ScopeColumn[]> right;
-    int columns = defaultColumns;
-    bool needsReset = false;
-    float fillValue = 0.0f;
-    // Sweeps per second.
-    float frequency = 1.0f;
+    // Fixed for the buffer's life: the arrays hold this many columns.
+    const int columns = defaultColumns;
+    int reserved = 0;
+    // Set by the message thread when an editor opens, cleared by the
+    // capture once it has cleared the columns.
+    std::atomic<bool> needsReset { false };
+    const float fillValue = 0.0f;
+    // Sweeps per second, written by the audio side for the view.
+    std::atomic<float> frequency { 1.0f };
 };
 
-// What the audio side publishes for the editor. Plain values written by the
-// audio thread and read by the editor's timer: a stale or torn read only
-// delays the display.
+// What the audio side publishes for the editor of one instance. Written by
+// the audio thread, read by the editor's timer tick.
 class SharedObjects : public Service
 {
 public:
     // The effect's on/off level (the fade port's first value), 0 to 1.
-    float activeAmount = 0.0f;
+    std::atomic<float> activeAmount { 0.0f };
     OscilloscopeBuffer oscilloscopeData;
 };
 } // namespace lullspan
