@@ -311,8 +311,9 @@ private:
             }
             else if (startsWith ("<?"))
             {
-                if (! skipPast ("?>"))
-                    return false;
+                // Allowed by XML, but JUCE's parser loops forever on one
+                // followed by text, and no document of ours has one here.
+                return fail ("Processing instructions inside XML elements are not accepted.");
             }
             else if (startsWith ("<!"))
             {

@@ -13,7 +13,9 @@ namespace lullspan
     declared in a DOCTYPE, so over-deep or entity-laden text can exhaust the
     stack or memory. This check walks the text without recursion and accepts
     only a plain, well-formed subset: an optional declaration, comments,
-    processing instructions, elements with ASCII names and quoted attributes,
+    processing instructions outside the root element (JUCE's parser loops
+    forever on one followed by text), elements with ASCII names and quoted
+    attributes,
     matching end tags, CDATA and text with the five predefined entities and
     numeric references to valid characters. It refuses any DOCTYPE, text that
     is not UTF-8, and trees beyond the depth, attribute and item bounds of

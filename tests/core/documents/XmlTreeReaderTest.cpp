@@ -44,7 +44,7 @@ TEST (XmlTreeReader, ReadsTreesJuceWritesWithEscapedTexts)
 TEST (XmlTreeReader, AcceptsCommentsInstructionsCdataAndCharacterReferences)
 {
     const char* text = "<?xml version=\"1.0\"?>\n<!-- c --><?pi x?>\n"
-                       "<R a='1' b = \"&#65;&#x42;&amp;\"><!-- inside --><![CDATA[<not a tag>]]>text &lt;"
+                       "<R a='1' b = \"&#65;&#x42;&amp;\"><!-- inside --> x <![CDATA[<not a tag>]]>text &lt;"
                        "<C/><D></D ></R>\n<!-- after -->  ";
     juce::ValueTree tree;
     const auto result = readText (text, tree);
@@ -83,6 +83,8 @@ TEST (XmlTreeReader, RefusesHostileOrMalformedText)
         { "non-ASCII name", "<a\xc3\xa9/>" },
         { "invalid UTF-8", "<a b=\"\xc3\x28\"/>" },
         { "empty", "" },
+        // JUCE's parser would loop forever on this one.
+        { "instruction followed by text inside an element", "<a><?pi?>x</a>" },
     };
 
     for (const auto& c : cases)
@@ -104,12 +106,13 @@ TEST (XmlTreeReader, RefusesEmbeddedNulBytes)
 
 juce::String nested (int depth)
 {
-    juce::String text;
+    // Built as std::string: appending to a juce::String copies it each time.
+    std::string text;
     for (int i = 0; i < depth; ++i)
-        text << "<n>";
+        text += "<n>";
     for (int i = 0; i < depth; ++i)
-        text << "</n>";
-    return text;
+        text += "</n>";
+    return juce::String (text.data(), text.size());
 }
 
 TEST (XmlTreeReader, BoundsDepthAttributesAndItems)
