@@ -10,12 +10,6 @@ const juce::Identifier& registrationName()
     static const juce::Identifier name ("ValueTreeTranscoderSettings");
     return name;
 }
-
-ValueTreeTranscoderSettings& inertSettings()
-{
-    static ValueTreeTranscoderSettings settings { ServiceProvider() };
-    return settings;
-}
 } // namespace
 
 ValueTreeTranscoderSettings::ValueTreeTranscoderSettings (ServiceProvider providerToUse)
@@ -25,8 +19,8 @@ ValueTreeTranscoderSettings::ValueTreeTranscoderSettings (ServiceProvider provid
 
 ValueTreeTranscoderSettings::~ValueTreeTranscoderSettings()
 {
-    if (registered && provider.findService<ValueTreeTranscoderSettings> (ServiceDomain::Shared, registrationName()) == this)
-        provider.addServiceRef (ServiceDomain::Shared, inertSettings(), registrationName());
+    if (registered)
+        provider.removeService (ServiceDomain::Shared, *this, registrationName());
 }
 
 void ValueTreeTranscoderSettings::registerInProvider()

@@ -24,9 +24,7 @@ public:
 
     /** Registers these settings as "ValueTreeTranscoderSettings" in domain 0
         of their own provider, where the state types being transcoded can
-        find them. The registration ends with the settings: the registry
-        has no removal, so the name is then handed to an inert placeholder
-        and never points to freed settings. */
+        find them. The registration ends with the settings. */
     void registerInProvider();
 
     void addMessage (const juce::String& line) { messages.add (line); }

@@ -277,9 +277,7 @@ TEST (ValueTreeTranscoderSettings, RegistrationEndsWithTheSettings)
         EXPECT_TRUE (settings.getServiceProvider()->sharesRegistryWith (provider));
     }
 
-    auto* after = provider.findService<ValueTreeTranscoderSettings> (ServiceDomain::Shared, name);
-    ASSERT_NE (after, nullptr);
-    EXPECT_TRUE (after->getMessages().isEmpty());
+    EXPECT_EQ (provider.findService<ValueTreeTranscoderSettings> (ServiceDomain::Shared, name), nullptr);
 }
 
 } // namespace
