@@ -1,6 +1,7 @@
 #include "audio/slowdown/SlowDown.h"
 
 #include "audio/math/AudioMath.h"
+#include "audio/osc/PhaseFraction.h"
 #include "product/state/SmoothLengthText.h"
 
 #include <algorithm>
@@ -12,6 +13,12 @@ namespace
 {
 // The interpolation kernel reaches this far back before the first sample.
 int kernelHalfWidth (const SincInterpolatorSettings& settings) { return settings.taps / 2; }
+
+// A cycle start that lies this little (in samples) after a whole sample is
+// taken as starting on it. Cycle starts on whole samples are common (whole
+// tempi at common rates) and the rounding of the position arithmetic would
+// otherwise move their restart a sample late half of the time.
+constexpr double startTolerance = 1.0e-3;
 } // namespace
 
 SlowDown::SlowDown (const ServiceProvider& serviceProvider, StereoBlock& band,
@@ -96,8 +103,10 @@ void SlowDown::process (int numSamples)
 void SlowDown::replay (int n)
 {
     controller.update (osc, 0, 0);
+    // The position inside the cycle is taken at full precision, before the
+    // oscillator keeps its own wrapped (single-precision) phase.
+    double p = phaseFraction (osc.getPhase());
     osc.wrapPhase();
-    double p = (double) osc.getPhaseFraction();
     if (! (p >= 0.0 && p < 1.0))
         p = 0.0;
 
@@ -115,20 +124,23 @@ void SlowDown::replay (int n)
     const float gainStep = 1.0f / (float) fadeLength;
     const double numSamples = (double) n;
 
-    if (std::ceil (-p * cycle) >= numSamples)
+    if (std::ceil (-p * cycle - startTolerance) >= numSamples)
         return;
 
     for (int k = 0; k <= n + 1; ++k)
     {
         const double start = ((double) k - p) * cycle;
         const double nextStart = ((double) k + 1.0 - p) * cycle;
-        const double firstSample = std::ceil (start);
-        const double nextFirstSample = std::ceil (nextStart);
+        const double firstSample = std::ceil (start - startTolerance);
+        const double nextFirstSample = std::ceil (nextStart - startTolerance);
         const int begin = (int) std::clamp (firstSample, 0.0, numSamples);
         const int end = (int) std::clamp (nextFirstSample, 0.0, numSamples);
+        // Grows by v per sample from the cycle's start; never below 0 for a
+        // first sample taken within the start tolerance.
+        const auto delayAt = [v, start] (int i) { return std::max (0.0, v * ((double) i - start)); };
 
         for (int i = begin; i < end; ++i)
-            readInterpolated (settings, history, n - i, block.left[i], block.right[i], v * ((double) i - start), rate);
+            readInterpolated (settings, history, n - i, block.left[i], block.right[i], delayAt (i), rate);
 
         if (crossfade.smoothing == Smoothing::fadeToLive)
         {
@@ -149,7 +161,7 @@ void SlowDown::replay (int n)
             {
                 float previousLeft = 0.0f, previousRight = 0.0f;
                 readInterpolated (settings, history, n - i, previousLeft, previousRight,
-                                  v * ((double) i - start) + fullCycleDelay, rate);
+                                  delayAt (i) + fullCycleDelay, rate);
                 block.left[i] = block.left[i] * g + previousLeft * (1.0f - g);
                 block.right[i] = block.right[i] * g + previousRight * (1.0f - g);
             }
