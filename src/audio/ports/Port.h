@@ -15,7 +15,7 @@ constexpr int maxSubBlockSize = 512;
 template <int Size, int Channels>
 struct Port
 {
-    static_assert(Size > 0 && Channels > 0);
+    static_assert (Size > 0 && Channels > 0);
     static constexpr int size = Size;
     static constexpr int channels = Channels;
 
@@ -24,10 +24,10 @@ struct Port
 
     bool isConstant() const noexcept { return !perSample; }
     float first() const noexcept { return values[0][0]; }
-    float* data(int channel = 0) noexcept { return values[channel]; }
-    const float* data(int channel = 0) const noexcept { return values[channel]; }
+    float* data (int channel = 0) noexcept { return values[channel]; }
+    const float* data (int channel = 0) const noexcept { return values[channel]; }
 
-    void setConstant(float value) noexcept
+    void setConstant (float value) noexcept
     {
         for (auto& channel : values)
             channel[0] = value;
@@ -36,13 +36,13 @@ struct Port
 
     // Turns a constant port into a per-sample one holding its first value in
     // the first numSamples slots of every channel.
-    void expand(int numSamples) noexcept
+    void expand (int numSamples) noexcept
     {
         if (perSample)
             return;
-        const int n = std::clamp(numSamples, 0, Size);
+        const int n = std::clamp (numSamples, 0, Size);
         for (auto& channel : values)
-            std::fill(channel, channel + n, channel[0]);
+            std::fill (channel, channel + n, channel[0]);
         perSample = true;
     }
 };

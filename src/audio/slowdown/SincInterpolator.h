@@ -17,6 +17,6 @@ struct SincInterpolatorSettings
 // history (that sample sits at writeIndex - samplesFromEnd); delay is how
 // far behind it the read lies, rate the replay speed that sets the
 // anti-aliasing cut-off. Positions the history cannot supply read as 0.
-void readInterpolated(const SincInterpolatorSettings& settings, const StereoHistory& history,
+void readInterpolated (const SincInterpolatorSettings& settings, const StereoHistory& history,
                       int samplesFromEnd, float& left, float& right, double delay, double rate) noexcept;
 } // namespace lullspan

@@ -11,8 +11,8 @@ SincTable::SincTable()
     inverseStepSize = 1.0f / stepSize;
     for (int i = 0; i < size; ++i)
     {
-        const double x = static_cast<double>(i) * static_cast<double>(stepSize);
-        table[(std::size_t) i] = i == 0 ? 1.0f : static_cast<float>(std::sin(x) / x);
+        const double x = static_cast<double> (i) * static_cast<double> (stepSize);
+        table[(std::size_t) i] = i == 0 ? 1.0f : static_cast<float> (std::sin (x) / x);
     }
 }
 

@@ -4,35 +4,35 @@
 
 namespace lullspan
 {
-StereoHistory::StereoHistory(int capacity) : size(capacity)
+StereoHistory::StereoHistory (int capacity) : size (capacity)
 {
-    jassert(juce::isPowerOfTwo(capacity));
-    leftBuffer.allocate((std::size_t) size, false);
-    rightBuffer.allocate((std::size_t) size, false);
+    jassert (juce::isPowerOfTwo (capacity));
+    leftBuffer.allocate ((std::size_t) size, false);
+    rightBuffer.allocate ((std::size_t) size, false);
     // Written explicitly (not calloc'ed) so every page is resident before
     // the audio thread touches it.
-    juce::FloatVectorOperations::clear(leftBuffer.get(), size);
-    juce::FloatVectorOperations::clear(rightBuffer.get(), size);
+    juce::FloatVectorOperations::clear (leftBuffer.get(), size);
+    juce::FloatVectorOperations::clear (rightBuffer.get(), size);
 }
 
-void StereoHistory::restart(int zeroedBefore) noexcept
+void StereoHistory::restart (int zeroedBefore) noexcept
 {
     writePosition = 0;
     filledSamples = 0;
-    const int n = std::clamp(zeroedBefore, 0, size);
-    std::fill(leftBuffer.get() + size - n, leftBuffer.get() + size, 0.0f);
-    std::fill(rightBuffer.get() + size - n, rightBuffer.get() + size, 0.0f);
+    const int n = std::clamp (zeroedBefore, 0, size);
+    std::fill (leftBuffer.get() + size - n, leftBuffer.get() + size, 0.0f);
+    std::fill (rightBuffer.get() + size - n, rightBuffer.get() + size, 0.0f);
 }
 
-void StereoHistory::append(const float* leftIn, const float* rightIn, int numSamples) noexcept
+void StereoHistory::append (const float* leftIn, const float* rightIn, int numSamples) noexcept
 {
-    const int n = std::clamp(numSamples, 0, size);
-    const int firstPart = std::min(n, size - writePosition);
-    std::copy(leftIn, leftIn + firstPart, leftBuffer.get() + writePosition);
-    std::copy(rightIn, rightIn + firstPart, rightBuffer.get() + writePosition);
-    std::copy(leftIn + firstPart, leftIn + n, leftBuffer.get());
-    std::copy(rightIn + firstPart, rightIn + n, rightBuffer.get());
+    const int n = std::clamp (numSamples, 0, size);
+    const int firstPart = std::min (n, size - writePosition);
+    std::copy (leftIn, leftIn + firstPart, leftBuffer.get() + writePosition);
+    std::copy (rightIn, rightIn + firstPart, rightBuffer.get() + writePosition);
+    std::copy (leftIn + firstPart, leftIn + n, leftBuffer.get());
+    std::copy (rightIn + firstPart, rightIn + n, rightBuffer.get());
     writePosition = (writePosition + n) & mask();
-    filledSamples = std::min(filledSamples + n, size);
+    filledSamples = std::min (filledSamples + n, size);
 }
 } // namespace lullspan

@@ -12,7 +12,7 @@ public:
     static constexpr int defaultCapacity = 1 << 22;
 
     // capacity must be a power of two.
-    explicit StereoHistory(int capacity = defaultCapacity);
+    explicit StereoHistory (int capacity = defaultCapacity);
 
     int capacity() const noexcept { return size; }
     int mask() const noexcept { return size - 1; }
@@ -24,9 +24,9 @@ public:
 
     // Starts a new recording at index 0; the `zeroedBefore` slots just before
     // it read as silence for interpolation kernels reaching back that far.
-    void restart(int zeroedBefore) noexcept;
+    void restart (int zeroedBefore) noexcept;
 
-    void append(const float* leftIn, const float* rightIn, int numSamples) noexcept;
+    void append (const float* leftIn, const float* rightIn, int numSamples) noexcept;
 
 private:
     int size;

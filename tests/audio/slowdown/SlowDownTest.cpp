@@ -165,7 +165,9 @@ TEST (SlowDown, ReplaysEachCycleSlowedDownAndRestartsOnTheBeat)
             const double readFrom = s - 1 - previousDelay;
             const float previous = readFrom < -32.0 ? 0.0f : gain * (float) std::sin (2.0 * pi * 20.0 * readFrom / 48000.0);
             if (readFrom < -32.0 || readFrom > 40.0)
+            {
                 EXPECT_NEAR (rig.outLeft[(size_t) s - 1], previous, 5e-3f) << "before " << s;
+            }
         }
     }
 }
