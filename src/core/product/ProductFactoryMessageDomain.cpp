@@ -142,12 +142,18 @@ void ProductFactoryBase::initMessageDomain()
     UserModificationDispatcher* user = userDispatcher.get();
     AudioModificationDispatcher* audioSide = &audioDispatcher;
     PluginStateBase* messageCopy = &messageState;
+    StateModelUpdateFactoryContext* contexts[] = { &updateContext, &audioUpdates.getContext() };
     shutdown.detachSteps.push_back (
-        [user, audioSide, messageCopy]
+        [user, audioSide, messageCopy, contexts]
         {
             audioSide->setDestination (nullptr);
             user->setDestination (nullptr);
             messageCopy->metaData.disposer.setActive (false);
+            // Each copy is destroyed before its domain's queue; a task that
+            // is still dismissed then releases its payload where it is,
+            // which from now on is this thread.
+            for (auto* context : contexts)
+                context->setDisposer (nullptr);
         });
     addService (message, MessageDomainShutdown::createService (std::move (shutdown)), destructionServiceName());
 }

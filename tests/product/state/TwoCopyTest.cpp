@@ -507,7 +507,18 @@ TEST (TwoCopiesShutdown, ClosingTheMessageDomainStopsWorkersDrainsAndUnlinksFirs
     EXPECT_TRUE (checked);
     EXPECT_EQ (t.factory.getRegistrationCount (ServiceDomain::Message), 0);
     EXPECT_GT (t.factory.getRegistrationCount (ServiceDomain::Audio), 0);
+
+    // A task still waiting when the audio domain closes (its copy goes
+    // before its queue) releases its payload without the copy's disposer.
+    std::atomic<int> destroyed { 0 };
+    std::thread::id end;
+    std::shared_ptr<void> payload = std::make_shared<Tracked> (destroyed, end);
+    StateModelUpdateFactory::postSimpleModificationUpdate (*t.audioUpdates, hostChange, ModificationValueVariant (payload),
+                                                           t.audioState->metaData.disposer.getNodeIndex(),
+                                                           t.audioUpdates);
+    payload.reset();
     t.close();
+    EXPECT_EQ (destroyed.load(), 1);
 }
 } // namespace
 } // namespace lullspan::test
