@@ -1,6 +1,6 @@
-#include "audio/PassThroughProcessor.h"
+#include "audio/product/AudioProcessor.h"
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
-    return new lullspan::PassThroughProcessor();
+    return new lullspan::AudioProcessor();
 }

@@ -17,9 +17,21 @@ std::uint32_t nowMilliseconds() noexcept
 }
 } // namespace
 
-DawParameter::DawParameter (int slot, juce::String parameterName, DawParameterUpdateFactory* updateFactory)
-    : receiver ([] (float) {}), index (slot), name (std::move (parameterName)), factory (updateFactory)
+DawParameter::DawParameter (int slot, juce::String parameterName, DawParameterUpdateFactory* updateFactory,
+                            juce::AudioProcessor::WrapperType wrapper)
+    : juce::AudioProcessorParameterWithID (juce::ParameterID (identifierFor (slot, wrapper), 1), parameterName),
+      receiver ([] (float) {}),
+      index (slot),
+      name (std::move (parameterName)),
+      factory (updateFactory)
 {
+}
+
+juce::String DawParameter::identifierFor (int slot, juce::AudioProcessor::WrapperType wrapper)
+{
+    if (wrapper == juce::AudioProcessor::wrapperType_LV2)
+        return "p" + juce::String (slot);
+    return juce::String (slot);
 }
 
 DawParameter::~DawParameter()
@@ -62,6 +74,9 @@ void DawParameter::connectWith (const AbstractQuantification& quantification, Va
         automatable = true;
         discrete = true;
         numSteps = steps;
+        valueNames.clear();
+        for (int i = 0; i < steps; ++i)
+            valueNames.add (audio.getTextForIndex (i));
         defaultValue = quantification.indexToValue (audio.getDefaultIndex(), steps);
     }
 }
@@ -98,14 +113,20 @@ juce::String DawParameter::getText (float normalisedValue, int) const
 
 float DawParameter::getValueForText (const juce::String& text) const
 {
-    // The host shows plain numbers with two decimals; a typed number maps
-    // back, anything else leaves the value as it is.
+    // The host shows plain numbers with two decimals, so a typed number is
+    // taken as the normalised value; the name of a step selects that step;
+    // anything else leaves the value as it is.
     const auto trimmed = text.trim();
-    if (trimmed.isEmpty() || ! trimmed.containsOnly ("0123456789.+-eE")
-        || ! trimmed.containsAnyOf ("0123456789"))
-        return getValue();
-    const float v = trimmed.getFloatValue();
-    return std::isfinite (v) ? juce::jlimit (0.0f, 1.0f, v) : getValue();
+    if (trimmed.isNotEmpty() && trimmed.containsOnly ("0123456789.+-eE") && trimmed.containsAnyOf ("0123456789"))
+    {
+        const float v = trimmed.getFloatValue();
+        return std::isfinite (v) ? juce::jlimit (0.0f, 1.0f, v) : getValue();
+    }
+    if (stepRule != nullptr && numSteps > 0)
+        for (int i = 0; i < valueNames.size(); ++i)
+            if (valueNames[i].trim().equalsIgnoreCase (trimmed))
+                return stepRule->indexToValue (i, numSteps);
+    return getValue();
 }
 
 float DawParameter::getStateValue() const

@@ -28,13 +28,19 @@ class ValueAdapter;
 // host inside change gestures; after a user change the host's values for
 // this parameter are held back for holdMilliseconds, so that automation
 // being played does not fight the user's hand.
-class DawParameter : public juce::AudioProcessorParameter
+class DawParameter : public juce::AudioProcessorParameterWithID
 {
 public:
     static constexpr std::uint32_t holdMilliseconds = 1200;
 
     // A parameter bound to nothing: host values are collected and ignored.
-    DawParameter (int index, juce::String name, DawParameterUpdateFactory* factory);
+    DawParameter (int index, juce::String name, DawParameterUpdateFactory* factory,
+                  juce::AudioProcessor::WrapperType wrapper = juce::AudioProcessor::wrapperType_Undefined);
+
+    // The identifier hosts store automation under: the slot number, as
+    // plug-in formats have always derived it from the slot; LV2 names its
+    // parameters by the identifier and needs one that starts with a letter.
+    static juce::String identifierFor (int index, juce::AudioProcessor::WrapperType wrapper);
     ~DawParameter() override;
 
     // Binds the parameter: host values go to the audio-domain adapter,
@@ -56,6 +62,11 @@ public:
     bool isAutomatable() const override { return automatable; }
 
     void setAutomatable (bool shouldBeAutomatable) noexcept { automatable = shouldBeAutomatable; }
+
+    // The names a user may type for the steps of a stepped parameter, in
+    // index order (by default the bound state's own value texts).
+    void setValueNames (juce::StringArray names) { valueNames = std::move (names); }
+    const juce::StringArray& getValueNames() const noexcept { return valueNames; }
 
     int getIndex() const noexcept { return index; }
     StateModel* getState() const noexcept { return state; }
@@ -94,6 +105,7 @@ private:
     bool discrete = false;
     int numSteps = -1;
     int gestureDepth = 0;
+    juce::StringArray valueNames;
     std::atomic<float> value { 0.0f };
     float defaultValue = 0.0f;
     std::atomic<std::uint32_t> holdUntil { 0 };

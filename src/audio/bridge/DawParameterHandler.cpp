@@ -3,6 +3,7 @@
 #include "audio/bridge/DawParameter.h"
 #include "audio/bridge/DawParameterUpdateFactory.h"
 #include "core/state/adapters/ValueAdapter.h"
+#include "core/state/environment/StateModelTreeTargetProvider.h"
 #include "core/state/model/StateModel.h"
 #include "online/SystemInformationService.h"
 
@@ -16,9 +17,20 @@ DawParameterHandler::DawParameterHandler (const ServiceProvider& serviceProvider
       updateFactory (*serviceProvider.getService<DawParameterUpdateFactory> (ServiceDomain::Audio))
 {
     parameterByStateIndex.max_load_factor (1.0f);
+    // The message domain is built after the audio domain; its numbering
+    // is known once its target provider is registered.
+    serviceProvider.addServiceListener<StateModelTreeTargetProvider> (
+        ServiceDomain::Message,
+        [this] (StateModelTreeTargetProvider& targets)
+        { setMessageNodes ([&targets] (int index) { return targets.getNode (index); }); });
 }
 
 DawParameterHandler::~DawParameterHandler() = default;
+
+juce::AudioProcessor::WrapperType DawParameterHandler::wrapper() const noexcept
+{
+    return audioProcessor != nullptr ? audioProcessor->wrapperType : juce::AudioProcessor::wrapperType_Undefined;
+}
 
 DawParameter& DawParameterHandler::add (DawParameter* parameter)
 {
@@ -32,7 +44,7 @@ DawParameter& DawParameterHandler::add (DawParameter* parameter)
 
 DawParameter& DawParameterHandler::createParameter (const juce::String& name, ValueAdapter& adapter)
 {
-    auto* parameter = new DawParameter (count, name, &updateFactory);
+    auto* parameter = new DawParameter (count, name, &updateFactory, wrapper());
     const int stateIndex = adapter.getStateModel().getNodeIndex();
     ValueAdapter* view = &adapter;
     if (messageNodes)
@@ -49,7 +61,7 @@ DawParameter& DawParameterHandler::createParameter (const juce::String& name, Va
 
 DawParameter& DawParameterHandler::createPlaceholder (const juce::String& name)
 {
-    auto* parameter = new DawParameter (count, name, &updateFactory);
+    auto* parameter = new DawParameter (count, name, &updateFactory, wrapper());
     parameter->setAutomatable (false);
     return add (parameter);
 }

@@ -28,7 +28,9 @@ public:
     // there is none).
     using NodeLookup = std::function<StateModel* (int)>;
 
-    // Uses the audio domain's "DawParameterUpdateFactory"; stepped
+    // Uses the audio domain's "DawParameterUpdateFactory" and finds the
+    // message-domain twins through the message domain's
+    // "StateModelTreeTargetProvider" once that is registered; stepped
     // parameters are quantised by the given rule.
     DawParameterHandler (const ServiceProvider& serviceProvider, const AbstractQuantification& quantification);
     ~DawParameterHandler() override;
@@ -56,6 +58,7 @@ public:
 
 private:
     DawParameter& add (DawParameter* parameter);
+    juce::AudioProcessor::WrapperType wrapper() const noexcept;
 
     juce::AudioProcessor* audioProcessor = nullptr;
     SystemInformationService* systemInformation = nullptr;
