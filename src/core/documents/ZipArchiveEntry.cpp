@@ -35,8 +35,11 @@ void writeZipWithSingleEntry (juce::OutputStream& destination,
                               int compressionLevel,
                               juce::Time modificationTime)
 {
+    // The builder reads the entry while writing, within this call, so the
+    // stream need not copy the content.
     juce::ZipFile::Builder builder;
-    builder.addEntry (new juce::MemoryInputStream (content, true), compressionLevel, entryName, modificationTime);
+    builder.addEntry (new juce::MemoryInputStream (content.getData(), content.getSize(), false),
+                      compressionLevel, entryName, modificationTime);
     builder.writeToStream (destination, nullptr);
 }
 

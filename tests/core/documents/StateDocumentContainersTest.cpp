@@ -160,8 +160,8 @@ TEST (BoundedInflate, DamagedStreamsGiveWhatInflatedBeforeTheDamage)
     for (size_t length = 0; length < stream.getSize(); ++length)
     {
         ASSERT_TRUE (inflateZlibBounded (stream.getData(), length, 1024, out).wasOk());
-        EXPECT_LE (out.getSize(), text.getSize());
-        EXPECT_EQ (std::memcmp (out.getData(), text.getData(), out.getSize()), 0);
+        ASSERT_LE (out.getSize(), text.getSize());
+        EXPECT_EQ (out.toString(), juce::String (static_cast<const char*> (text.getData()), out.getSize()));
     }
 }
 
