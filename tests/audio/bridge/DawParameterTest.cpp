@@ -153,6 +153,25 @@ TEST_F (BridgeFixture, TextsAreTwoDecimalNumbersAndTypedNumbersMapBack)
     EXPECT_FLOAT_EQ (mix->getValueForText (""), mix->getValue());
 }
 
+TEST_F (BridgeFixture, StepNamesMapToTheirSteps)
+{
+    loop->setValueNames ({ "1/16", "1/8 T", "1/8", "1/4", "1/2", "1 Bar", "2 Bars", "4 Bars", "8 Bars" });
+    EXPECT_FLOAT_EQ (loop->getValueForText ("1 Bar"), 5.0f / 9.0f);
+    EXPECT_FLOAT_EQ (loop->getValueForText (" 1/8 t "), 1.0f / 9.0f);
+    EXPECT_FLOAT_EQ (loop->getValueForText ("8 Bars"), 1.0f);
+    // Numbers stay normalised values.
+    EXPECT_FLOAT_EQ (loop->getValueForText ("0.5"), 0.5f);
+    EXPECT_FLOAT_EQ (loop->getValueForText ("3 Bars"), loop->getValue());
+    // Continuous parameters have no step names.
+    EXPECT_FLOAT_EQ (mix->getValueForText ("1 Bar"), mix->getValue());
+
+    // By default a stepped parameter takes its state's value texts.
+    FadeTimeState audioFade { Defs::FadeTime::fast };
+    auto& fade = handler->createParameter ("Fade In", audioFade);
+    EXPECT_FLOAT_EQ (fade.getValueForText ("Fast"), 1.0f / 11.0f);
+    EXPECT_FLOAT_EQ (fade.getValueForText ("16 Bars"), 1.0f);
+}
+
 TEST_F (BridgeFixture, DefaultsAreTheStatesDefaults)
 {
     EXPECT_FLOAT_EQ (mix->getDefaultValue(), 1.0f);
