@@ -111,6 +111,12 @@ public:
     DawParameterHandler& getParameterHandler() const noexcept { return *parameterHandler; }
     TaskQueue& getAudioQueue() const noexcept { return *audioQueue; }
     TaskQueue* getUiQueue() const noexcept { return uiQueue; }
+    Preferences& getPreferences() const noexcept { return *preferences; }
+    UpdateCheck& getUpdateCheck() const noexcept { return *updateCheck; }
+    EventFactory& getEventFactory() const noexcept { return *eventFactory; }
+    AllPortsBase& getPorts() const noexcept { return *ports; }
+    // True while the message thread drains the audio queue in the host's place.
+    bool isTimerDraining() const noexcept { return timerDraining; }
     const juce::AudioProcessor::BusesLayout& getCachedBusesLayout() const noexcept { return cachedLayout; }
 
     // The state document the host would store now (see getStateInformation).
