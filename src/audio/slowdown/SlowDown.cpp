@@ -117,7 +117,6 @@ void SlowDown::replay (int n)
         cycle = 1.0;
 
     const double v = delayGrowth (stateIndex (mode));
-    const double rate = 1.0 - v;
     const double fullCycleDelay = v * cycle;
     const auto crossfade = crossfadeFor (stateValue (smoothLength), audioMath.getSampleRate(), cycle);
     const int fadeLength = crossfade.length;
@@ -135,12 +134,9 @@ void SlowDown::replay (int n)
         const double nextFirstSample = std::ceil (nextStart - startTolerance);
         const int begin = (int) std::clamp (firstSample, 0.0, numSamples);
         const int end = (int) std::clamp (nextFirstSample, 0.0, numSamples);
-        // Grows by v per sample from the cycle's start; never below 0 for a
-        // first sample taken within the start tolerance.
-        const auto delayAt = [v, start] (int i) { return std::max (0.0, v * ((double) i - start)); };
-
-        for (int i = begin; i < end; ++i)
-            readInterpolated (settings, history, n - i, block.left[i], block.right[i], delayAt (i), rate);
+        // The delay grows by v per sample from the cycle's start (never below
+        // 0 for a first sample taken within the start tolerance).
+        readReplayRun (history, kernels, { n, begin, end, start, v, 0.0 }, block.left, block.right);
 
         if (crossfade.smoothing == Smoothing::fadeToLive)
         {
@@ -156,14 +152,13 @@ void SlowDown::replay (int n)
         else if (crossfade.smoothing == Smoothing::fadeFromPrevious)
         {
             const int to = (int) std::clamp (firstSample + (double) fadeLength, 0.0, numSamples);
+            // Where the previous cycle would have gone on had it not restarted.
+            readReplayRun (history, kernels, { n, begin, to, start, v, fullCycleDelay }, previousLeft, previousRight);
             float g = (float) ((double) begin - firstSample) * gainStep;
             for (int i = begin; i < to; ++i, g += gainStep)
             {
-                float previousLeft = 0.0f, previousRight = 0.0f;
-                readInterpolated (settings, history, n - i, previousLeft, previousRight,
-                                  delayAt (i) + fullCycleDelay, rate);
-                block.left[i] = block.left[i] * g + previousLeft * (1.0f - g);
-                block.right[i] = block.right[i] * g + previousRight * (1.0f - g);
+                block.left[i] = block.left[i] * g + previousLeft[i] * (1.0f - g);
+                block.right[i] = block.right[i] * g + previousRight[i] * (1.0f - g);
             }
         }
 

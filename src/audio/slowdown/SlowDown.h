@@ -6,6 +6,7 @@
 #include "audio/ports/Port.h"
 #include "audio/ports/StereoBlock.h"
 #include "audio/slowdown/SincInterpolator.h"
+#include "audio/slowdown/SincKernel.h"
 #include "audio/slowdown/StereoHistory.h"
 #include "audio/state/StateTypes.h"
 
@@ -57,6 +58,8 @@ public:
     const StereoHistory& getHistory() const noexcept { return history; }
     const OscCore& getOscillator() const noexcept { return osc; }
     bool isStarted() const noexcept { return started; }
+    // How many interpolation kernels have been computed so far.
+    unsigned long long kernelsComputed() const noexcept { return kernels.computed(); }
 
 private:
     void replay (int numSamples);
@@ -71,6 +74,12 @@ private:
     OscControllerBeat controller;
     StereoHistory history;
     SincInterpolatorSettings settings;
+    // Kernels of the fractional positions read lately; a cycle reads at most
+    // four fractions, plus four for the previous cycle while it fades out.
+    SincKernelCache kernels;
+    // The previous cycle's continuation during a fade from it.
+    alignas (16) float previousLeft[maxSubBlockSize] {};
+    alignas (16) float previousRight[maxSubBlockSize] {};
     bool started = true;
 };
 } // namespace lullspan

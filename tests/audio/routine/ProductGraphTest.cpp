@@ -172,29 +172,49 @@ TEST (ProductGraph, ResetRestartsTheEffectButNotTheFade)
 
 TEST (ProductGraph, SubBlocksAllocateNothing)
 {
-    GraphRig rig;
-    rig.states.splitLow.setValue (0.3f);
-    rig.states.splitHigh.setValue (0.7f);
-    rig.states.smoothLength.setValue (0.2f);
-    juce::AudioBuffer<float> buffer (2, 2048);
-    rig.block (buffer, true);
-
-    AllocationCounter counter;
-    for (int b = 0; b < 40; ++b)
+    struct Case
     {
-        // Parameter changes arrive on the audio thread between blocks.
-        if (b == 5)
-            rig.states.mix.setValue (0.3f);
-        if (b == 10)
-            rig.states.splitLow.setValue (0.5f);
-        if (b == 15)
-            rig.states.powerOn.setValue (false);
-        if (b == 20)
-            rig.states.splitHighSlope.setValue (CrossoverFilterSlope::dB24);
-        if (b == 25)
-            rig.states.powerOn.setValue (true);
-        rig.block (buffer, b < 30);
+        float smoothLength;
+        Defs::Mode mode;
+        Defs::LfoLength loopLength;
+    };
+    // Fade to live, fade from the previous cycle over nearly the whole
+    // cycle, the default smoothing, hard restarts.
+    const Case cases[] = {
+        { 0.2f, Defs::Mode::oneAndAHalf, Defs::LfoLength::sixteenth },
+        { 1.0f, Defs::Mode::four, Defs::LfoLength::sixteenth },
+        { 0.643f, Defs::Mode::two, Defs::LfoLength::oneBar },
+        { 0.5f, Defs::Mode::two, Defs::LfoLength::eighthTriplet },
+    };
+    for (const auto& c : cases)
+    {
+        GraphRig rig;
+        rig.states.splitLow.setValue (0.3f);
+        rig.states.splitHigh.setValue (0.7f);
+        rig.states.smoothLength.setValue (c.smoothLength);
+        rig.states.mode.setValue (c.mode);
+        rig.states.loopLength.setValue (c.loopLength);
+        juce::AudioBuffer<float> buffer (2, 2048);
+        rig.block (buffer, true);
+
+        AllocationCounter counter;
+        for (int b = 0; b < 40; ++b)
+        {
+            // Parameter changes arrive on the audio thread between blocks.
+            if (b == 5)
+                rig.states.mix.setValue (0.3f);
+            if (b == 10)
+                rig.states.splitLow.setValue (0.5f);
+            if (b == 15)
+                rig.states.powerOn.setValue (false);
+            if (b == 20)
+                rig.states.splitHighSlope.setValue (CrossoverFilterSlope::dB24);
+            if (b == 25)
+                rig.states.powerOn.setValue (true);
+            rig.block (buffer, b < 30);
+        }
+        EXPECT_EQ (counter.count(), 0u) << c.smoothLength;
+        EXPECT_GT (rig.graph.getSlowDown().kernelsComputed(), 0u);
     }
-    EXPECT_EQ (counter.count(), 0u);
 }
 } // namespace lullspan::test

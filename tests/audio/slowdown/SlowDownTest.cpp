@@ -172,6 +172,35 @@ TEST (SlowDown, ReplaysEachCycleSlowedDownAndRestartsOnTheBeat)
     }
 }
 
+TEST (SlowDown, OneBarInModeTwoAt120BpmLasts96000SamplesAndEndsAt48000SamplesBehind)
+{
+    SlowDownRig rig;
+    rig.states.loopLength.setValue (Defs::LfoLength::oneBar);
+    rig.states.mode.setValue (Defs::Mode::two);
+    const float gain = kernelDcGain();
+    // Fast enough that a quarter-sample error in the delay shows.
+    const auto signal = slowSine (200.0);
+    const int total = 192000 + 2 * blockSize;
+    rig.run (total, 120.0, 0.0, signal);
+
+    EXPECT_DOUBLE_EQ (48000.0 / rig.effect.getOscillator().getFrequency(), 96000.0);
+    for (int cycleStart : { 96000, 192000 })
+    {
+        // The cycle's last sample lies 0.5 * 95,999 samples behind; the next
+        // sample starts again on the live input.
+        const int last = cycleStart - 1;
+        const double delay = 0.5 * (last - (cycleStart - 96000));
+        EXPECT_EQ (delay, 47999.5);
+        const float expected = gain * (float) std::sin (2.0 * pi * 200.0 * (last - delay) / 48000.0);
+        EXPECT_NEAR (rig.outLeft[(size_t) last], expected, 2e-3f) << cycleStart;
+        EXPECT_EQ (rig.outLeft[(size_t) cycleStart], signal (cycleStart));
+        EXPECT_EQ (rig.outRight[(size_t) cycleStart], -signal (cycleStart));
+    }
+    // Half way through the cycle the replay lies 24,000 samples behind.
+    const float middle = gain * (float) std::sin (2.0 * pi * 200.0 * (144000 - 24000) / 48000.0);
+    EXPECT_NEAR (rig.outLeft[144000], middle, 2e-3f);
+}
+
 TEST (SlowDown, StartOnABoundaryReadsTheFirstSampleDirectly)
 {
     SlowDownRig rig;
