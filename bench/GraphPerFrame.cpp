@@ -6,7 +6,8 @@
 //            gliding in every sub-block;
 //   stopped: defaults with the transport stopped (pass-through).
 // Counters: per_frame (seconds per stereo frame) and core_percent (the share
-// of one core, in percent, that the graph takes at the run's sample rate).
+// of one core, in percent, that the graph takes at the run's sample rate;
+// the console shows it with a trailing "s" because it is an inverted rate).
 
 #include "audio/filters/FilterAudioMath.h"
 #include "audio/math/AudioMath.h"
