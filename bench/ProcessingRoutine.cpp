@@ -7,6 +7,7 @@
 #include "audio/routine/ProductGraph.h"
 #include "audio/smoothing/ValueSmootherProcessor.h"
 #include "core/services/ServiceProvider.h"
+#include "OneBarTwoX.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,27 +18,7 @@ namespace
 {
 using namespace lullspan;
 
-struct Parameters
-{
-    BoolState powerOn { true };
-    EnumState<Defs::LfoLength> loopLength { Defs::LfoLength::oneBar };
-    EnumState<Defs::Mode> mode { Defs::Mode::two };
-    EnumState<Defs::FadeTime> fadeIn { Defs::FadeTime::fast };
-    EnumState<Defs::FadeTime> fadeOut { Defs::FadeTime::fast };
-    FloatState smoothLength { 0.643f };
-    FloatState splitLow { 0.0f };
-    EnumState<CrossoverFilterSlope> splitLowSlope { CrossoverFilterSlope::dB6 };
-    FloatState splitHigh { 1.0f };
-    EnumState<CrossoverFilterSlope> splitHighSlope { CrossoverFilterSlope::dB6 };
-    EnumState<Defs::Band> selectedBand { Defs::Band::middle };
-    BoolState soloBand { false };
-    FloatState mix { 1.0f };
-
-    GraphStates graphStates() const
-    {
-        return { powerOn, loopLength, mode, fadeIn, fadeOut, smoothLength, splitLowSlope, splitHighSlope, selectedBand, soloBand };
-    }
-};
+using Parameters = bench::OneBarTwoX;
 
 struct Rig
 {
