@@ -1,6 +1,7 @@
-// The whole processor at 48 kHz with typical settings (1 Bar, 2x, a band
-// split, 70 % mix) and a playing transport, per stereo frame; and the cost
-// of building and destroying an instance.
+// The whole processor at 48 kHz with a playing transport, per stereo frame:
+// with the settings of the graph benchmark's typical case (defaults, 1 Bar,
+// 2x), so the two figures compare, and with a band split and a 70 % mix
+// added; and the cost of building and destroying an instance.
 
 #include "audio/product/AudioProcessor.h"
 
@@ -49,9 +50,12 @@ void processorPerStereoFrame (benchmark::State& state)
     processor.prepareToPlay (48000.0, blockSize);
     setParameter (processor, 8, "1 Bar");
     setParameter (processor, 12, "2x");
-    setParameter (processor, 24, "0.2");
-    setParameter (processor, 25, "0.8");
-    setParameter (processor, 28, "0.7");
+    if (state.range (1) != 0)
+    {
+        setParameter (processor, 24, "0.2");
+        setParameter (processor, 25, "0.8");
+        setParameter (processor, 28, "0.7");
+    }
 
     juce::AudioBuffer<float> buffer (2, blockSize);
     juce::Random random (1);
@@ -73,7 +77,13 @@ void processorPerStereoFrame (benchmark::State& state)
     state.counters["ns_per_frame"] = benchmark::Counter ((double) state.iterations() * blockSize,
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK (processorPerStereoFrame)->Arg (64)->Arg (512)->Arg (4096)->Unit (benchmark::kMicrosecond);
+BENCHMARK (processorPerStereoFrame)
+    ->ArgNames ({ "block", "splitAndMix" })
+    ->Args ({ 64, 0 })
+    ->Args ({ 512, 0 })
+    ->Args ({ 4096, 0 })
+    ->Args ({ 512, 1 })
+    ->Unit (benchmark::kMicrosecond);
 
 void buildAndDestroyInstance (benchmark::State& state)
 {
