@@ -60,14 +60,27 @@ lullspan_depends(lullspan_screens lullspan_ui lullspan_online lullspan_state)
 lullspan_depends(lullspan_editor lullspan_screens lullspan_audio)
 
 # The plug-in entry point lives in the audio (later the editor) library; every
-# plug-in format links the whole product.
+# plug-in format links the whole product. The archives are linked as plain
+# files: linking the library targets would also hand the wrappers the shared
+# code's per-format definitions, which must stay each wrapper's own. The group
+# lets the linker resolve references between the archives in any order.
 set(LULLSPAN_PRODUCT_LIBS ${LULLSPAN_SUBSYSTEMS})
+set(LULLSPAN_PRODUCT_ARCHIVES $<TARGET_FILE:Lullspan>)
+if(TARGET LullspanResources)
+  list(APPEND LULLSPAN_PRODUCT_ARCHIVES $<TARGET_FILE:LullspanResources>)
+endif()
+foreach(lib ${LULLSPAN_PRODUCT_LIBS})
+  list(APPEND LULLSPAN_PRODUCT_ARCHIVES $<TARGET_FILE:${lib}>)
+endforeach()
 foreach(fmt ${LULLSPAN_FORMATS})
   if(TARGET Lullspan_${fmt})
-    foreach(lib ${LULLSPAN_PRODUCT_LIBS})
-      # Link only: the wrappers keep their own plug-in definitions.
-      target_link_libraries(Lullspan_${fmt} PRIVATE $<LINK_ONLY:${lib}>)
-    endforeach()
+    if(APPLE)
+      target_link_libraries(Lullspan_${fmt} PRIVATE ${LULLSPAN_PRODUCT_ARCHIVES})
+    else()
+      target_link_libraries(Lullspan_${fmt} PRIVATE
+        -Wl,--start-group ${LULLSPAN_PRODUCT_ARCHIVES} -Wl,--end-group)
+    endif()
+    add_dependencies(Lullspan_${fmt} ${LULLSPAN_PRODUCT_LIBS})
   endif()
 endforeach()
 add_library(lullspan_product INTERFACE)
