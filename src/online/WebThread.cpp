@@ -264,6 +264,11 @@ WebThread::Result WebThread::downloadFile (const juce::URL& url, const juce::Str
     if (statusCode == 404)
         return { Status::Error, texts.errorInternet404.getText() };
 
+    // Any other answer that is not a success carries an error page, never
+    // the file.
+    if (statusCode < 200 || statusCode > 299)
+        return unknownError;
+
     // Only a body of the announced length counts as complete.
     const auto announced = stream->getTotalLength();
     if (announced < 0)

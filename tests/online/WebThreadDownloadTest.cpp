@@ -96,6 +96,8 @@ TEST_F (WebThreadDownload, FailuresLeaveAnExistingTargetUntouched)
 
     const Case cases[] = {
         { "not found", [] { return Server::text ("missing", 404); }, 0, "errorInternet404" },
+        { "server error page", [] { return Server::text ("an error page", 500); }, 0, "errorInternetUnknownError" },
+        { "redirect page", [] { return Server::text ("moved", 302); }, 0, "errorInternetUnknownError" },
         { "cut short",
           []
           {
