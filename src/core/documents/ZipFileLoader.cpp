@@ -1,9 +1,8 @@
 #include "core/documents/ContainerLoaders.h"
 
 #include "core/documents/DocumentMarkers.h"
+#include "core/documents/WrappedChunk.h"
 #include "core/documents/ZipArchiveEntry.h"
-
-#include <cstring>
 
 namespace lullspan
 {
@@ -21,18 +20,12 @@ PluginStateLoader::Result PluginStateTransmitter::ZipFileLoader::load (const Req
         return result;
 
     const auto& limits = transmitter.getLimits();
+    const auto wrapped = openWrappedChunk (request, DocumentMarkers::zipArchive, limits, result);
 
-    if (request.containerDepth >= limits.maxContainerDepth)
-    {
-        result.errors.add ("Containers nested too deeply.");
+    if (! wrapped)
         return result;
-    }
 
-    const auto headerSize = std::strlen (DocumentMarkers::zipArchive) + 1;
-    const auto entry = readZipEntry (static_cast<const char*> (request.data) + headerSize,
-                                     (size_t) request.size - headerSize,
-                                     DocumentMarkers::archiveEntry,
-                                     limits.maxDocumentBytes);
+    const auto entry = readZipEntry (wrapped->payload, wrapped->size, DocumentMarkers::archiveEntry, limits.maxDocumentBytes);
 
     if (! entry.found)
     {
@@ -47,11 +40,7 @@ PluginStateLoader::Result PluginStateTransmitter::ZipFileLoader::load (const Req
     }
 
     // An empty entry makes a request without data: the default state.
-    Request inner (request);
-    inner.data = entry.content.isEmpty() ? nullptr : entry.content.getData();
-    inner.size = (int32_t) entry.content.getSize();
-    inner.containerDepth = request.containerDepth + 1;
-    return transmitter.loadWithLoaders (inner);
+    return loadUnwrapped (transmitter, request, entry.content);
 }
 
 } // namespace lullspan

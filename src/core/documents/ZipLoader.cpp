@@ -2,9 +2,8 @@
 
 #include "core/documents/BoundedInflate.h"
 #include "core/documents/DocumentMarkers.h"
+#include "core/documents/WrappedChunk.h"
 #include "texts/Texts.h"
-
-#include <cstring>
 
 namespace lullspan
 {
@@ -22,19 +21,13 @@ PluginStateLoader::Result PluginStateTransmitter::ZipLoader::load (const Request
         return result;
 
     const auto& limits = transmitter.getLimits();
+    const auto wrapped = openWrappedChunk (request, DocumentMarkers::zlibStream, limits, result);
 
-    if (request.containerDepth >= limits.maxContainerDepth)
-    {
-        result.errors.add ("Containers nested too deeply.");
+    if (! wrapped)
         return result;
-    }
 
-    const auto headerSize = std::strlen (DocumentMarkers::zlibStream) + 1;
     juce::MemoryBlock inflated;
-    const auto inflate = inflateZlibBounded (static_cast<const char*> (request.data) + headerSize,
-                                             (size_t) request.size - headerSize,
-                                             limits.maxDocumentBytes,
-                                             inflated);
+    const auto inflate = inflateZlibBounded (wrapped->payload, wrapped->size, limits.maxDocumentBytes, inflated);
 
     if (inflate.failed() || inflated.isEmpty())
     {
@@ -46,11 +39,7 @@ PluginStateLoader::Result PluginStateTransmitter::ZipLoader::load (const Request
         return result;
     }
 
-    Request inner (request);
-    inner.data = inflated.getData();
-    inner.size = (int32_t) inflated.getSize();
-    inner.containerDepth = request.containerDepth + 1;
-    return transmitter.loadWithLoaders (inner);
+    return loadUnwrapped (transmitter, request, inflated);
 }
 
 } // namespace lullspan
