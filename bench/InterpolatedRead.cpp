@@ -55,17 +55,18 @@ void countReads (benchmark::State& state)
     state.counters["per_read"] = Counter ((double) readsPerIteration, Counter::kIsIterationInvariantRate | Counter::kInvert);
 }
 
-void singleRead (benchmark::State& state)
+// Reads one sample at a time at delays a quarter sample apart, as a caller
+// outside a replay run does; read (position, delay, left, right) does one.
+template <typename Read>
+void readOneByOne (benchmark::State& state, Read&& read)
 {
-    const auto& history = filled().history;
-    const SincInterpolatorSettings settings;
     double startDelay = 10000.37;
     for (auto _ : state)
     {
         for (int i = 0; i < readsPerIteration; ++i)
         {
             float left = 0.0f, right = 0.0f;
-            readInterpolated (settings, history, readsPerIteration - i, left, right, startDelay + 0.25 * i, 0.75);
+            read (readsPerIteration - i, startDelay + 0.25 * i, left, right);
             benchmark::DoNotOptimize (left);
             benchmark::DoNotOptimize (right);
         }
@@ -76,25 +77,20 @@ void singleRead (benchmark::State& state)
     countReads (state);
 }
 
+void singleRead (benchmark::State& state)
+{
+    const auto& history = filled().history;
+    const SincInterpolatorSettings settings;
+    readOneByOne (state, [&] (int position, double delay, float& left, float& right)
+                  { readInterpolated (settings, history, position, left, right, delay, 0.75); });
+}
+
 void cachedRead (benchmark::State& state)
 {
     const auto& history = filled().history;
     SincKernelCache kernels;
-    double startDelay = 10000.37;
-    for (auto _ : state)
-    {
-        for (int i = 0; i < readsPerIteration; ++i)
-        {
-            float left = 0.0f, right = 0.0f;
-            readInterpolated (history, kernels, readsPerIteration - i, left, right, startDelay + 0.25 * i, 0.75);
-            benchmark::DoNotOptimize (left);
-            benchmark::DoNotOptimize (right);
-        }
-        startDelay += 128.0;
-        if (startDelay > 200000.0)
-            startDelay = 10000.37;
-    }
-    countReads (state);
+    readOneByOne (state, [&] (int position, double delay, float& left, float& right)
+                  { readInterpolated (history, kernels, position, left, right, delay, 0.75); });
 }
 
 void replayRun (benchmark::State& state)
