@@ -4,6 +4,7 @@
 #include "core/services/Service.h"
 #include "core/services/ServiceProviderCarrier.h"
 #include "core/util/AbstractBroadcaster.h"
+#include "online/ReportableAudio.h"
 
 #include <vector>
 
@@ -19,7 +20,8 @@ namespace lullspan
 // finite position.
 class AudioMath : public AbstractBroadcaster<SamplerateListener>,
                   public Service,
-                  public ServiceProviderCarrier
+                  public ServiceProviderCarrier,
+                  public ReportableAudio
 {
 public:
     static constexpr double initialSampleRate = 44100.0;
@@ -49,6 +51,9 @@ public:
     // Quarter notes per minute; a tempo that is not finite counts as 120 and
     // anything below 1 as 1.
     void setTempo (double quarterNotesPerMinute) noexcept;
+
+    double getReportedTempo() const override { return tempo; }
+    float getReportedSampleRate() const override { return sampleRateFloat; }
 
     double getQuarterNotePosition() const noexcept { return quarterNotePosition; }
     // A position that is not finite is ignored.
