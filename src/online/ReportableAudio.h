@@ -10,10 +10,11 @@ class ReportableAudio
 public:
     virtual ~ReportableAudio() = default;
 
-    // The host's tempo in quarter notes per minute.
-    virtual double getReportedTempo() const = 0;
+    // The host's tempo in quarter notes per minute, as the audio side last
+    // published it for other threads.
+    virtual double getPublishedTempo() const = 0;
 
-    // The sample rate the host prepared the plug-in with.
-    virtual float getReportedSampleRate() const = 0;
+    // The sample rate the host prepared the plug-in with, likewise.
+    virtual double getPublishedSampleRate() const = 0;
 };
 } // namespace lullspan

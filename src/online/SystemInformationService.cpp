@@ -51,8 +51,8 @@ SystemInformationInputs SystemInformationService::collectInputs() const
     in.pluginPath = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName();
 
     in.hostName = juce::PluginHostType().getHostDescription();
-    in.tempo = audio.getReportedTempo();
-    in.sampleRate = audio.getReportedSampleRate();
+    in.tempo = audio.getPublishedTempo();
+    in.sampleRate = (float) audio.getPublishedSampleRate();
     in.hostPath = juce::File::getSpecialLocation (juce::File::hostApplicationPath).getFullPathName();
 
     in.operatingSystem = getOperatingSystemText();

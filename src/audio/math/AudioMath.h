@@ -48,12 +48,12 @@ public:
     void setPlaying (bool isNowPlaying) noexcept { playing = isNowPlaying; }
 
     double getTempo() const noexcept { return tempo; }
+    // The tempo and sample rate for readers on other threads (ReportableAudio).
+    double getPublishedTempo() const override { return tempo; }
+    double getPublishedSampleRate() const override { return sampleRate; }
     // Quarter notes per minute; a tempo that is not finite counts as 120 and
     // anything below 1 as 1.
     void setTempo (double quarterNotesPerMinute) noexcept;
-
-    double getReportedTempo() const override { return tempo; }
-    float getReportedSampleRate() const override { return sampleRateFloat; }
 
     double getQuarterNotePosition() const noexcept { return quarterNotePosition; }
     // A position that is not finite is ignored.
