@@ -57,6 +57,19 @@ def rrect_path(x, y, w, h, r):
             f"V{num(y + r)}A{num(r)} {num(r)} 0 0 1 {num(x + r)} {num(y)}Z")
 
 
+def ring(cx, cy, r, w, fill):
+    """A ring of width w centred on radius r, as a filled shape.
+
+    Images in the single and eight-colour spaces without joined alpha give
+    every fill the palette colour, a transparent one too: an outline drawn as
+    a stroke over fill="none" would become a filled disc there.
+    """
+    def circle(rr):
+        return (f"M{num(cx - rr)} {num(cy)}A{num(rr)} {num(rr)} 0 1 1 {num(cx + rr)} {num(cy)}"
+                f"A{num(rr)} {num(rr)} 0 1 1 {num(cx - rr)} {num(cy)}Z")
+    return f'<path fill="{fill}" fill-rule="evenodd" d="{circle(r + w / 2)}{circle(r - w / 2)}"/>\n'
+
+
 def linear(gid, stops, x1=0, y1=0, x2=0, y2=1):
     """A gradient over the shape's bounding box; stops are (offset, colour, opacity)."""
     s = "".join(f'<stop offset="{num(o)}" stop-color="{c}" stop-opacity="{num(a)}"/>'
@@ -124,8 +137,7 @@ def icons():
 
     # Headphones: listen to the band alone.
     write("button_solo.1.svg", 14, 14,
-          '<path fill="none" stroke="#ffffff" stroke-width="1.3" '
-          'd="M2.2 9.5V7.4A4.8 4.8 0 0 1 11.8 7.4V9.5"/>\n'
+          '<path fill="#ffffff" d="M1.5 9.5V7.4A5.5 5.5 0 0 1 12.5 7.4V9.5H11.2V7.4A4.2 4.2 0 0 0 2.8 7.4V9.5Z"/>\n'
           + rrect(1.2, 8, 3, 5, 1, "#ffffff") + rrect(9.8, 8, 3, 5, 1, "#ffffff"),
           title="Solo band")
 
@@ -163,8 +175,7 @@ def slider_handles():
 def power_switch():
     cx, cy = 69, 51
     write("power_circles.1.svg", 138, 102,
-          f'<circle cx="{cx}" cy="{cy}" r="49.5" fill="none" stroke="#ffffff" stroke-width="1"/>\n'
-          f'<circle cx="{cx}" cy="{cy}" r="45" fill="none" stroke="#ffffff" stroke-width="2"/>\n',
+          ring(cx, cy, 49.5, 1, "#ffffff") + ring(cx, cy, 45, 2, "#ffffff"),
           title="Power rings")
 
     # Stacked translucent rounded rectangles: a soft shadow a little below the face.
@@ -172,24 +183,24 @@ def power_switch():
     steps = 9
     for i in range(steps):
         inset = i * 1.1
-        layers += rrect(inset, 1 + inset, 120 - 2 * inset, 82 - 2 * inset, 18 - i, "#000000",
+        layers += rrect(inset, 1 + inset, 120 - 2 * inset, 82 - 2 * inset, 24 - i, "#000000",
                         f' fill-opacity="{num(0.03 + 0.03 * i)}"')
     write("knob_shadow.1a.svg", 120, 84, layers, title="Shadow")
 
     defs = linear("f", [(0, "#0b0c0d", 1), (1, "#17181a", 1)])
-    face = rrect(0, 0, 100, 64, 9, "url(#f)")
+    face = rrect(0, 0, 100, 64, 14, "url(#f)")
     face += f'<rect x="8" y="31.5" width="84" height="1" fill="#ffffff" fill-opacity="0.05"/>\n'
     face += "".join(f'<rect x="{x}" y="8" width="1" height="48" fill="#ffffff" fill-opacity="0.025"/>\n'
                     for x in (25, 50, 75))
-    face += f'<path fill="#000000" fill-opacity="0.6" d="{rrect_path(0, 0, 100, 64, 9)}{rrect_path(1, 1, 98, 62, 8)}" fill-rule="evenodd"/>\n'
+    face += f'<path fill="#000000" fill-opacity="0.6" d="{rrect_path(0, 0, 100, 64, 14)}{rrect_path(1, 1, 98, 62, 13)}" fill-rule="evenodd"/>\n'
     write("knob_backgroung.svg", 100, 64, face, title="Display", defs=defs)
 
     # Glass (slot 2) over the display, rim (slot 3) around it, symbol (slot 1).
     defs = (linear("g", [(0, SLOT[2], 1), (0.5, SLOT[2], 0.55), (1, SLOT[2], 0.3)])
             + linear("r", [(0, SLOT[3], 1), (0.5, SLOT[3], 0.45), (1, SLOT[3], 0.7)]))
-    body = rrect(19, 19, 100, 64, 9, "url(#g)")
-    body += (f'<path fill="url(#r)" fill-rule="evenodd" d="{rrect_path(18, 18, 102, 66, 10)}'
-             f'{rrect_path(19, 19, 100, 64, 9)}"/>\n')
+    body = rrect(19, 19, 100, 64, 14, "url(#g)")
+    body += (f'<path fill="url(#r)" fill-rule="evenodd" d="{rrect_path(18, 18, 102, 66, 15)}'
+             f'{rrect_path(19, 19, 100, 64, 14)}"/>\n')
     body += power_symbol(cx, cy, 7, 2, SLOT[1])
     write("power_button.8a.svg", 138, 102, body, title="Power", defs=defs)
 

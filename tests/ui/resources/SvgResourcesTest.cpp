@@ -186,4 +186,19 @@ TEST (SvgResources, SingleColourImagesAreDrawnInOneColour)
         EXPECT_EQ (rgb.size(), 1u);
     }
 }
+// Without joined alpha ("1" and "8") every part takes its palette colour whole,
+// so a transparent part (an unfilled outline, say) would show as a solid one.
+TEST (SvgResources, ImagesWithoutJoinedAlphaHaveNoTransparentParts)
+{
+    for (const auto& spec : productSvgs())
+    {
+        const auto suffix = colourSpaceSuffix (spec.name);
+        if (suffix != "1" && suffix != "8")
+            continue;
+        SCOPED_TRACE (spec.name);
+        auto drawable = parseSvg (svgText (spec.name));
+        ASSERT_NE (drawable, nullptr);
+        forEachColour (*drawable, [] (juce::Colour& c) { EXPECT_EQ (c.getAlpha(), 0xff) << c.toDisplayString (true); });
+    }
+}
 } // namespace lullspan::test
