@@ -145,6 +145,8 @@ TEST (SvgResources, SlotsRecolourTheirOwnParts)
         { "button_back.8.svg", { { 0, 0xffff0000 }, { 1, 0x00ffffff } }, { 25, 15 }, 0xffff0000 },
         { "power_button.8a.svg", { { 1, 0xffff0000 }, { 2, 0x00ffffff }, { 3, 0x00ffffff } }, { 69, 46 }, 0xffff0000 },
         { "power_button.8a.svg", { { 1, 0x00ffffff }, { 2, 0x00ffffff }, { 3, 0xff0000ff } }, { 69, 18 }, 0xff0000ff },
+        { "power_button.8a.svg", { { 1, 0x00ffffff }, { 2, 0xffff0000 }, { 3, 0x00ffffff } }, { 69, 20 }, 0xffff0000 },
+        { "power_button.8a.svg", { { 1, 0xffffffff }, { 2, 0xffffffff }, { 3, 0xffffffff } }, { 10, 50 }, 0x00000000 },
         { "power_button.8a.svg", { { 1, 0x00ffffff }, { 2, 0x00ffffff }, { 3, 0x00ffffff } }, { 69, 55 }, 0x00000000 },
         { "slider_button.8a.svg", { { 0, 0x00ffffff }, { 1, 0xff0000ff }, { 7, 0xffffffff } }, { 9, 9 }, 0xff0000ff },
         { "slider_button.8a.svg", { { 0, 0x00ffffff }, { 1, 0xff0000ff }, { 7, 0xffffffff } }, { 9, 5 }, 0xffffffff },
@@ -186,6 +188,60 @@ TEST (SvgResources, SingleColourImagesAreDrawnInOneColour)
         EXPECT_EQ (rgb.size(), 1u);
     }
 }
+namespace
+{
+    // The area of the shapes that show a slot's colour.
+    juce::Rectangle<float> slotArea (juce::Drawable& d, int slot)
+    {
+        juce::Rectangle<float> area;
+        if (auto* shape = dynamic_cast<juce::DrawableShape*> (&d))
+        {
+            bool shows = false;
+            forEachColour (*shape, [&] (juce::Colour& c) { shows |= c.getAlpha() != 0 && cubeSlot (c) == slot; });
+            if (shows)
+                area = shape->getDrawableBounds();
+        }
+        for (auto* child : d.getChildren())
+            if (auto* drawable = dynamic_cast<juce::Drawable*> (child))
+                if (auto childArea = slotArea (*drawable, slot); ! childArea.isEmpty())
+                    area = area.isEmpty() ? childArea : area.getUnion (childArea);
+        return area;
+    }
+} // namespace
+
+// Where each slot's parts lie: the power button's glass covers exactly the
+// oscilloscope inside the switch, its rim surrounds the glass and its symbol
+// sits on it; the selector item's bar runs along its bottom edge.
+TEST (SvgResources, SlotsCoverTheirAreas)
+{
+    struct Case
+    {
+        const char* name;
+        int slot;
+        juce::Rectangle<float> expected;
+        bool exact; // else: within the expected area
+    };
+    const Case cases[] {
+        { "power_button.8a.svg", 2, { 19, 19, 100, 64 }, true },
+        { "power_button.8a.svg", 3, { 18, 18, 102, 66 }, true },
+        { "power_button.8a.svg", 1, { 19, 19, 100, 64 }, false },
+        { "button_back.8.svg", 1, { 0, 26, 50, 2 }, true },
+        { "button_back.8.svg", 0, { 0, 0, 50, 26 }, false },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.name) + " slot " + juce::String (c.slot));
+        auto drawable = parseSvg (svgText (c.name));
+        ASSERT_NE (drawable, nullptr);
+        const auto area = slotArea (*drawable, c.slot);
+        ASSERT_FALSE (area.isEmpty());
+        if (c.exact)
+            EXPECT_EQ (area, c.expected) << area.toString();
+        else
+            EXPECT_TRUE (c.expected.contains (area)) << area.toString();
+    }
+}
+
 // Without joined alpha ("1" and "8") every part takes its palette colour whole,
 // so a transparent part (an unfilled outline, say) would show as a solid one.
 TEST (SvgResources, ImagesWithoutJoinedAlphaHaveNoTransparentParts)

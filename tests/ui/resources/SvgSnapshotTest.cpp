@@ -28,7 +28,8 @@ namespace
             return { { "styled", { { 0, 0x66000000 }, { 1, 0xff1d1d1d }, { 7, 0xffffffff } } } };
         if (name == "power_button.8a.svg")
             return { { "off", { { 1, 0xff454545 }, { 2, 0x00ffffff }, { 3, 0x99ffffff } } },
-                     { "on_over", { { 1, 0xffeeeeee }, { 2, 0x1affffff }, { 3, 0xe9ffffff } } } };
+                     { "over", { { 1, 0xff585858 }, { 2, 0x1affffff }, { 3, 0xe9ffffff } } },
+                     { "on_down", { { 1, 0xffeeeeee }, { 2, 0x2bffffff }, { 3, 0xe9ffffff } } } };
         if (name == "power_circles.1.svg")
             return { { "off", { { 0, 0x1affffff } } }, { "on", { { 0, 0xff7ec94a } } } };
         if (name == "knob_shadow.1a.svg")
@@ -224,6 +225,52 @@ TEST (SvgSnapshots, EveryImageAtBothScales)
             }
         }
     }
+}
+
+// The small images side by side at 400 %, each in every look, for a close look
+// at edges and alignment.
+TEST (SvgSnapshots, SmallImagesEnlarged)
+{
+    constexpr float scale = 4.0f;
+    constexpr int gap = 12, rowWidth = 1200;
+    std::vector<juce::Image> tiles;
+    for (const auto& spec : productSvgs())
+    {
+        if (spec.height > 120)
+            continue;
+        for (const auto& look : looksOf (spec.name))
+        {
+            auto drawable = parseSvg (svgText (spec.name));
+            ASSERT_NE (drawable, nullptr);
+            recolour (*drawable, colourSpaceSuffix (spec.name), look.palette);
+            const auto box = dynamic_cast<juce::DrawableComposite&> (*drawable).getBoundingBox().getBoundingBox().toNearestInt();
+            tiles.push_back (render (*drawable, box.getWidth(), box.getHeight(), scale, panel));
+        }
+    }
+
+    // Rows filled left to right.
+    int x = gap, y = gap, rowHeight = 0, height = gap;
+    std::vector<juce::Point<int>> at;
+    for (const auto& tile : tiles)
+    {
+        if (x + tile.getWidth() + gap > rowWidth)
+        {
+            x = gap;
+            y += rowHeight + gap;
+            rowHeight = 0;
+        }
+        at.push_back ({ x, y });
+        x += tile.getWidth() + gap;
+        rowHeight = std::max (rowHeight, tile.getHeight());
+        height = y + rowHeight + gap;
+    }
+
+    juce::Image sheet (juce::Image::RGB, rowWidth, height, true);
+    juce::Graphics g (sheet);
+    g.fillAll (juce::Colour (0xff101012));
+    for (size_t i = 0; i < tiles.size(); ++i)
+        g.drawImageAt (tiles[i], at[i].x, at[i].y);
+    EXPECT_TRUE (writePng (sheet, snapshotDir ("resources").getChildFile ("small_images_400.png")));
 }
 
 TEST (SvgSnapshots, MainScreenAssembled)
