@@ -145,3 +145,62 @@ def wrap(text, size, max_width, weight="regular"):
     if line:
         lines.append(line)
     return lines
+
+
+class GlyphSheet:
+    """Texts as references to glyph outlines defined once.
+
+    A long text repeats few letters; defining each outline once and placing
+    it with <use> keeps a text-heavy image small.
+    """
+
+    REFERENCE_SIZE = 10.0
+
+    def __init__(self):
+        self.ids = {}
+        self.paths = []
+
+    def _id(self, weight, name):
+        key = (weight, name)
+        if key not in self.ids:
+            _, glyph_set, _, _, upm = _font(weight)
+            pen = _PathPen(glyph_set, self.REFERENCE_SIZE / upm)
+            glyph_set[name].draw(pen)
+            gid = "g" + _short_id(len(self.ids))
+            self.ids[key] = gid
+            if pen.parts:
+                self.paths.append(f'<path id="{gid}" d="{"".join(pen.parts)}"/>\n')
+            else:
+                self.ids[key] = None  # a space: nothing to draw
+        return self.ids[key]
+
+    def text(self, text, size, x, baseline, weight="regular", anchor="start", tracking=0.0):
+        """<use> elements placing the line's glyphs; the caller gives them a fill."""
+        _, _, cmap, hmtx, upm = _font(weight)
+        w = width(text, size, weight, tracking)
+        pen_x = x - {"start": 0.0, "middle": w / 2, "end": w}[anchor]
+        s = size / self.REFERENCE_SIZE
+        out = []
+        for c in text:
+            name = cmap.get(ord(c), ".notdef")
+            gid = self._id(weight, name)
+            if gid:
+                place = (f"translate({num(pen_x)} {num(baseline)})" if abs(s - 1) < 1e-6
+                         else f"matrix({num(s)} 0 0 {num(s)} {num(pen_x)} {num(baseline)})")
+                out.append(f'<use xlink:href="#{gid}" transform="{place}"/>')
+            pen_x += hmtx[name][0] * size / upm + tracking
+        return "".join(out) + "\n"
+
+    def defs(self):
+        return "".join(self.paths)
+
+
+def _short_id(n):
+    letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    out = ""
+    while True:
+        out = letters[n % len(letters)] + out
+        n //= len(letters)
+        if n == 0:
+            return out
+        n -= 1

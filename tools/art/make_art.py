@@ -32,6 +32,8 @@ ACCENT = "#7fcb4b"
 
 def write(name, w, h, body, title=None, opaque=False, defs=""):
     attrs = [f'xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}"']
+    if "xlink:href" in body:
+        attrs.append('xmlns:xlink="http://www.w3.org/1999/xlink"')
     if title:
         attrs.append(f'title="{title}"')
     if opaque:
@@ -84,7 +86,13 @@ def radial(gid, stops):
     return f'<radialGradient id="{gid}">{s}</radialGradient>\n'
 
 
+# While set, texts are placed from this sheet's shared glyph outlines.
+SHEET = None
+
+
 def text(s, size, x, baseline, fill, weight="regular", anchor="start", tracking=0.0, extra=""):
+    if SHEET is not None:
+        return f'<g fill="{fill}"{extra}>' + SHEET.text(s, size, x, baseline, weight, anchor, tracking) + "</g>\n"
     d = glyphs.path(s, size, x, baseline, weight, anchor, tracking)
     return f'<path fill="{fill}"{extra} d="{d}"/>\n'
 
@@ -286,6 +294,8 @@ def note(x, y, title, lines, anchor="start", leading=12.5):
 
 def splash():
     """The help screen: a note in place of every control, on a plain panel."""
+    global SHEET
+    SHEET = glyphs.GlyphSheet()
     defs = (linear("bg", [(0, "#1d1d20", 1), (1, "#161618", 1)])
             + linear("hd", [(0, "#121214", 1), (1, "#0f0f11", 1)]))
     body = '<rect x="-1" y="-1" width="502" height="337" fill="#18181a"/>\n'
@@ -327,6 +337,8 @@ def splash():
     body += note(KNOBS[1][0], 290, "MIX", ["The balance of the", "dry and slowed sound."], "middle")
     body += note(250, 276, "BAND", ["Drag the two handles to pick", "the band that slows down;",
                                     "the rest plays unchanged.", "~Headphones: hear it alone."], "middle")
+    defs += SHEET.defs()
+    SHEET = None
     write("splash.svg", 500, 335, body, title="Help", opaque=True, defs=defs)
 
 
