@@ -228,8 +228,8 @@ def logos():
             '<path fill="none" stroke="#ffffff" stroke-opacity="0.55" stroke-width="1.5" stroke-linecap="round" '
             'd="M12 27.5Q14.5 25 17 27.5T22 27.5T27 27.5"/>\n')
     label = text("BRACKWATER", 10, 34, baseline - 2, "#ffffff", "bold", "start", 1.6)
-    w = int(34 + glyphs.width("BRACKWATER", 10, "bold", 1.6) + 12 + 0.999)
-    write("logo_mouse_over.1a.svg", w, 34, mark + label, title="Brackwater")
+    assert 34 + glyphs.width("BRACKWATER", 10, "bold", 1.6) + 12 <= 140
+    write("logo_mouse_over.1a.svg", 140, 34, mark + label, title="Brackwater")
 
 
 # --- Main screen -------------------------------------------------------------

@@ -37,7 +37,7 @@ inline const std::vector<SvgSpec>& productSvgs()
         { "slider_button_hover.8a.svg", 18, 18, { 0, 1, 7 }, false },
         { "slider_button_active.8a.svg", 18, 18, { 0, 1, 7 }, false },
         { "product_name.1a.svg", 160, 16, {}, false },
-        { "logo_mouse_over.1a.svg", 0, 34, {}, false }, // width: the name's length
+        { "logo_mouse_over.1a.svg", 140, 34, {}, false },
         { "button_main_menu.svg", 24, 20, {}, false },
         { "help.svg", 24, 20, {}, false },
         { "main_menu_update_marker.svg", 6, 6, {}, false },

@@ -69,11 +69,8 @@ TEST (SvgResources, TheDeclaredBoxIsTheSizeOnScreen)
 
         const auto width = xml->getStringAttribute ("width");
         const auto height = xml->getStringAttribute ("height");
+        EXPECT_EQ (width, juce::String (spec.width));
         EXPECT_EQ (height, juce::String (spec.height));
-        if (spec.width > 0)
-        {
-            EXPECT_EQ (width, juce::String (spec.width));
-        }
         EXPECT_EQ (xml->getStringAttribute ("viewBox"), "0 0 " + width + " " + height);
 
         auto drawable = parseSvg (svgText (spec.name));
