@@ -255,13 +255,14 @@ def wells():
         out += rrect(x + h / 2, y + h - 0.5, w - h, 1, 0.5, "#ffffff", ' fill-opacity="0.045"')
     cx, cy, r = POWER
     out += f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#p)"/>\n'
-    out += (f'<path fill="none" stroke="#ffffff" stroke-opacity="0.05" d="M{cx - r + 0.5} {cy}'
-            f'A{r - 0.5} {r - 0.5} 0 0 0 {cx + r - 0.5} {cy}"/>\n')
+    # The rim catches light from below, fading out towards the top.
+    out += ring(cx, cy, r - 0.5, 1, "url(#e)")
     return out
 
 
 WELL_DEFS = (linear("w", [(0, "#141416", 1), (0.35, "#1b1b1e", 1), (1, "#1d1d20", 1)])
-             + linear("p", [(0, "#141416", 1), (0.5, "#1a1a1d", 1), (1, "#1e1e21", 1)]))
+             + linear("p", [(0, "#141416", 1), (0.5, "#1a1a1d", 1), (1, "#1e1e21", 1)])
+             + linear("e", [(0, "#ffffff", 0), (0.5, "#ffffff", 0), (1, "#ffffff", 0.06)]))
 
 
 def background():
