@@ -13,6 +13,7 @@ Rules every image follows, since the editor recolours most of them by palette:
   soft edges come from gradients and stacked translucent shapes.
 """
 
+import math
 import os
 import sys
 
@@ -99,7 +100,6 @@ def text(s, size, x, baseline, fill, weight="regular", anchor="start", tracking=
 
 def power_symbol(cx, cy, r, stroke, colour):
     """The power sign: an open circle with a bar through its gap, as strokes."""
-    import math
     gap = math.radians(40)
     x0, y0 = cx - r * math.sin(gap), cy - r * math.cos(gap)
     x1 = cx + r * math.sin(gap)
