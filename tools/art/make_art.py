@@ -242,10 +242,12 @@ FADE_OUT_LANE = (304, 145, 191, 21)
 BAND_LANE = (143, 288, 214, 21)
 POWER = (250, 155, 51)
 KNOBS = ((104, 300), (395, 300))
+# The knob rings: radius 24.25 about (28.25, 28.25) of each 56 x 60 knob.
+KNOB_WELLS = ((104.25, 300.25, 30), (395.25, 300.25, 30))
 
 
 def wells():
-    """The recessed areas under the selectors, lanes and power switch."""
+    """The recessed areas under the selectors, lanes, knobs and power switch."""
     out = ""
     for x, y, w, h in (LOOP_WELL, MODE_WELL):
         out += rrect(x, y, w, h, 5, "url(#w)")
@@ -253,10 +255,10 @@ def wells():
     for x, y, w, h in (FADE_IN_LANE, FADE_OUT_LANE, BAND_LANE):
         out += rrect(x, y, w, h, h / 2, "url(#w)")
         out += rrect(x + h / 2, y + h - 0.5, w - h, 1, 0.5, "#ffffff", ' fill-opacity="0.045"')
-    cx, cy, r = POWER
-    out += f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#p)"/>\n'
-    # The rim catches light from below, fading out towards the top.
-    out += ring(cx, cy, r - 0.5, 1, "url(#e)")
+    # The rims catch light from below, fading out towards the top.
+    for cx, cy, r in (POWER,) + KNOB_WELLS:
+        out += f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" fill="url(#p)"/>\n'
+        out += ring(cx, cy, r - 0.5, 1, "url(#e)")
     return out
 
 
