@@ -205,15 +205,15 @@ namespace
 TEST (SvgSnapshots, EveryImageAtBothScales)
 {
     const auto dir = snapshotDir ("resources");
-    for (const auto& spec : productSvgs())
+    for (const auto& svg : productSvgs())
     {
-        SCOPED_TRACE (spec.name);
-        const juce::String name (spec.name);
+        SCOPED_TRACE (svg.name);
+        const juce::String name (svg.name);
         for (const auto& look : looksOf (name))
         {
             for (const float scale : { 1.0f, 2.0f })
             {
-                auto drawable = parseSvg (svgText (spec.name));
+                auto drawable = parseSvg (svgText (svg.name));
                 ASSERT_NE (drawable, nullptr);
                 recolour (*drawable, colourSpaceSuffix (name), look.palette);
                 const auto box = dynamic_cast<juce::DrawableComposite&> (*drawable).getBoundingBox().getBoundingBox().toNearestInt();
@@ -241,15 +241,15 @@ TEST (SvgSnapshots, SmallImagesEnlarged)
     constexpr float scale = 4.0f;
     constexpr int gap = 12, rowWidth = 1200;
     std::vector<juce::Image> tiles;
-    for (const auto& spec : productSvgs())
+    for (const auto& svg : productSvgs())
     {
-        if (spec.height > 120)
+        if (svg.height > 120)
             continue;
-        for (const auto& look : looksOf (spec.name))
+        for (const auto& look : looksOf (svg.name))
         {
-            auto drawable = parseSvg (svgText (spec.name));
+            auto drawable = parseSvg (svgText (svg.name));
             ASSERT_NE (drawable, nullptr);
-            recolour (*drawable, colourSpaceSuffix (spec.name), look.palette);
+            recolour (*drawable, colourSpaceSuffix (svg.name), look.palette);
             const auto box = dynamic_cast<juce::DrawableComposite&> (*drawable).getBoundingBox().getBoundingBox().toNearestInt();
             tiles.push_back (render (*drawable, box.getWidth(), box.getHeight(), scale, panel));
         }
