@@ -59,6 +59,24 @@ TEST (SvgResources, EveryImageIsEmbeddedAndParses)
     }
 }
 
+// An image added to the module is checked here too: every embedded SVG is in
+// the table of expected images.
+TEST (SvgResources, EveryEmbeddedImageIsExpected)
+{
+    int embedded = 0;
+    for (int i = 0; i < LullspanBinary::namedResourceListSize; ++i)
+    {
+        const juce::String file (LullspanBinary::originalFilenames[i]);
+        if (! file.endsWithIgnoreCase (".svg"))
+            continue;
+        ++embedded;
+        const auto& svgs = productSvgs();
+        EXPECT_TRUE (std::any_of (svgs.begin(), svgs.end(), [&] (const auto& svg) { return file == svg.name; }))
+            << file;
+    }
+    EXPECT_EQ (embedded, (int) productSvgs().size());
+}
+
 TEST (SvgResources, TheDeclaredBoxIsTheSizeOnScreen)
 {
     for (const auto& svg : productSvgs())
