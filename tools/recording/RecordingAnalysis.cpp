@@ -8,11 +8,12 @@ namespace lullspan::recording
 namespace
 {
 // Sample indices where a click starts: the first sample above the threshold
-// after at least `gap` quiet samples.
+// after at least `gap` quiet samples. A click already sounding at `from` is
+// not one: its start lies before the range.
 std::vector<int> findOnsets(const float* samples, int from, int to, float threshold, int gap)
 {
     std::vector<int> onsets;
-    int lastLoud = -gap - 1;
+    int lastLoud = from;
     for (int i = from; i < to; ++i)
     {
         if (std::abs(samples[i]) <= threshold)
