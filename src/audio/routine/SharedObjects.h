@@ -2,6 +2,7 @@
 
 #include "core/services/Service.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -45,12 +46,29 @@ struct OscilloscopeBuffer
     // Fixed for the buffer's life: the arrays hold this many columns.
     const int columns = defaultColumns;
     int reserved = 0;
-    // Set by the message thread when an editor opens, cleared by the
-    // capture once it has cleared the columns.
+    // Set by the message thread when an editor opens or the view asks for
+    // another column count, cleared by the capture once it has cleared the
+    // columns.
     std::atomic<bool> needsReset { false };
     const float fillValue = 0.0f;
     // Sweeps per second, written by the audio side for the view.
     std::atomic<float> frequency { 1.0f };
+    // The columns one sweep spans, asked for by the view and taken over by
+    // the capture at its next reset; always within 1 ... columns.
+    std::atomic<int> columnCount { defaultColumns };
+    // Written by the audio side at the end of each captured sub-block: the
+    // oldest column (one past the column written last) and the fractional
+    // part of the sweep position, so the view can scroll smoothly.
+    std::atomic<int> writeIndex { 0 };
+    std::atomic<float> scrollOffset { 0.0f };
+
+    // Message thread: a new column count, clamped to what the arrays hold;
+    // the capture clears the columns and sweeps across that many from then on.
+    void requestColumnCount (int count) noexcept
+    {
+        columnCount.store (std::clamp (count, 1, defaultColumns), std::memory_order_relaxed);
+        needsReset.store (true, std::memory_order_release);
+    }
 };
 
 // What the audio side publishes for the editor of one instance. Written by

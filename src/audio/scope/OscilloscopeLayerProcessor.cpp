@@ -36,7 +36,8 @@ void OscilloscopeLayerProcessor::setClock (float sweepsPerSecond, float clockPha
 
 void OscilloscopeLayerProcessor::resetColumns() noexcept
 {
-    columns = std::clamp (buffer.columns, 1, OscilloscopeBuffer::defaultColumns);
+    columns = std::clamp (buffer.columnCount.load (std::memory_order_relaxed), 1, OscilloscopeBuffer::defaultColumns);
+    lastColumn = std::min (lastColumn, columns - 1);
     position = wrapPosition (position, columns);
     for (int i = 0; i < OscilloscopeBuffer::defaultColumns; ++i)
     {
@@ -75,6 +76,15 @@ void OscilloscopeLayerProcessor::capture (const float* left, const float* right,
         drawWide (left, right, length, step);
     else
         drawNarrow (left, right, length, step);
+    publishPosition();
+}
+
+void OscilloscopeLayerProcessor::publishPosition() noexcept
+{
+    buffer.writeIndex.store ((lastColumn + 1) % columns, std::memory_order_relaxed);
+    // A fraction just below 1 rounds to 1.0f; the view expects [0, 1).
+    const float fraction = (float) (position - std::floor (position));
+    buffer.scrollOffset.store (std::min (fraction, std::nextafter (1.0f, 0.0f)), std::memory_order_relaxed);
 }
 
 // A sample spans at least one column: every column the position passes

@@ -26,6 +26,7 @@ public:
     OscilloscopeBuffer& getBuffer() noexcept { return buffer; }
     double getPosition() const noexcept { return position; }
     int getLastColumn() const noexcept { return lastColumn; }
+    int getColumns() const noexcept { return columns; }
     float getFrequency() const noexcept { return frequency; }
     float getPhase() const noexcept { return phase; }
 
@@ -48,6 +49,7 @@ private:
     void drawWide (const float* left, const float* right, int length, double step) noexcept;
     void drawNarrow (const float* left, const float* right, int length, double step) noexcept;
     void writeColumns (int from, int to, const Extremes& l, const Extremes& r) noexcept;
+    void publishPosition() noexcept;
 
     const AudioMath& audioMath;
     OscilloscopeBuffer& buffer;

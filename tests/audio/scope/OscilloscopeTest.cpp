@@ -165,5 +165,60 @@ TEST_F (ScopeFixture, BadClockValuesDrawNothing)
     layer.capture (samples.data(), nullptr, 64);
     EXPECT_EQ (writtenColumns(), 1);
 }
+
+TEST_F (ScopeFixture, ColumnCountsAreClampedAndTakenOverAtTheNextReset)
+{
+    OscilloscopeLayerProcessor layer (context.provider, buffer);
+    layer.setClock (0.5f, 0.0f);
+    std::vector<float> samples (64, 0.25f);
+    struct Case
+    {
+        int requested;
+        int used;
+    };
+    for (const Case& c : { Case { 50, 50 }, Case { 0, 1 }, Case { -7, 1 }, Case { 1, 1 }, Case { 102, 102 },
+                           Case { 103, 102 }, Case { std::numeric_limits<int>::max(), 102 } })
+    {
+        buffer.requestColumnCount (c.requested);
+        EXPECT_TRUE (buffer.needsReset.load());
+        EXPECT_EQ (buffer.columnCount.load(), c.used) << c.requested;
+        layer.capture (samples.data(), samples.data(), 64);
+        EXPECT_FALSE (buffer.needsReset.load());
+        EXPECT_EQ (layer.getColumns(), c.used) << c.requested;
+        EXPECT_GE (layer.getPosition(), 0.0);
+        EXPECT_LT (layer.getPosition(), (double) c.used);
+    }
+
+    // A count written past the setter is still clamped when taken over.
+    buffer.columnCount.store (500);
+    buffer.needsReset.store (true);
+    layer.capture (samples.data(), samples.data(), 64);
+    EXPECT_EQ (layer.getColumns(), columns);
+}
+
+TEST_F (ScopeFixture, EachCapturedSubBlockPublishesTheOldestColumnAndTheScrollOffset)
+{
+    OscilloscopeLayerProcessor layer (context.provider, buffer);
+    buffer.requestColumnCount (10);
+    // Ten columns per two seconds: 9600 samples a column.
+    layer.setClock (0.5f, 0.0f);
+    std::vector<float> samples (512, 0.5f);
+    int blocks = 0;
+    for (int offset = 0; offset < 144000; offset += 512, ++blocks)
+    {
+        layer.capture (samples.data(), samples.data(), 512);
+        const double position = layer.getPosition();
+        const int expectedOldest = (layer.getLastColumn() + 1) % 10;
+        ASSERT_EQ (buffer.writeIndex.load(), expectedOldest) << blocks;
+        ASSERT_GE (expectedOldest, 0);
+        ASSERT_LT (expectedOldest, 10);
+        ASSERT_NEAR (buffer.scrollOffset.load(), position - std::floor (position), 1e-6) << blocks;
+        ASSERT_GE (buffer.scrollOffset.load(), 0.0f);
+        ASSERT_LT (buffer.scrollOffset.load(), 1.0f);
+    }
+    // After a sweep and a half (282 blocks, 15.04 columns) the column
+    // written last is column 5, so column 6 is the oldest.
+    EXPECT_EQ (buffer.writeIndex.load(), 6);
+}
 } // namespace
 } // namespace lullspan

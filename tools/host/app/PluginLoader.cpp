@@ -1,5 +1,7 @@
 #include "app/PluginLoader.h"
 
+#include "app/LoadedBinary.h"
+
 namespace lullspan::host
 {
 LoadedPlugin::LoadedPlugin (std::unique_ptr<juce::AudioPluginFormat> f,
@@ -97,6 +99,14 @@ std::unique_ptr<LoadedPlugin> loadPlugin (const PluginRequest& request, juce::St
         error = "cannot load " + found.getFirst()->name + " from " + request.path
                 + (error.isNotEmpty() ? ": " + error : juce::String());
         return nullptr;
+    }
+    if (formatName == "lv2")
+    {
+        if (auto ok = checkLoadedFromBundle (bundle); ok.failed())
+        {
+            error = ok.getErrorMessage();
+            return nullptr;
+        }
     }
     return std::make_unique<LoadedPlugin> (std::move (format), std::move (instance));
 }
