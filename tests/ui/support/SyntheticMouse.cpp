@@ -9,7 +9,7 @@ namespace
 class StandInPeer : public juce::ComponentPeer
 {
 public:
-    explicit StandInPeer (juce::Component& c, int styleFlags = 0) : juce::ComponentPeer (c, styleFlags) {}
+    explicit StandInPeer (juce::Component& c, int flags = 0) : juce::ComponentPeer (c, flags) {}
 
     using juce::ComponentPeer::globalToLocal;
     using juce::ComponentPeer::localToGlobal;
@@ -62,9 +62,9 @@ StandInWindow::~StandInWindow()
     removeFromDesktop();
 }
 
-juce::ComponentPeer* StandInWindow::createNewPeer (int styleFlags, void*)
+juce::ComponentPeer* StandInWindow::createNewPeer (int flags, void*)
 {
-    return new StandInPeer (*this, styleFlags);
+    return new StandInPeer (*this, flags);
 }
 
 juce::MouseInputSource mouseSource()
