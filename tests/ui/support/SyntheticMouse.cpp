@@ -67,6 +67,12 @@ juce::ComponentPeer* StandInWindow::createNewPeer (int flags, void*)
     return new StandInPeer (*this, flags);
 }
 
+void StandInWindow::movePointerTo (juce::Point<float> position)
+{
+    getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, {},
+                                 juce::MouseInputSource::defaultPressure, 0.0f, juce::Time::currentTimeMillis());
+}
+
 juce::MouseInputSource mouseSource()
 {
     return juce::Desktop::getInstance().getMainMouseSource();

@@ -23,6 +23,11 @@ public:
     ~StandInWindow() override;
 
     juce::ComponentPeer* createNewPeer (int styleFlags, void* nativeWindow) override;
+
+    // Moves the real (main) mouse pointer to a position in this window, as
+    // the platform would: JUCE then sends enter, exit and move events to
+    // the components and their mouse listeners.
+    void movePointerTo (juce::Point<float> position);
 };
 
 // An event at a position of target (its own coordinates), from target.
