@@ -99,7 +99,9 @@ TEST (ElementSnapshot, BackgroundInEveryStateAndCornerStyle)
                 EXPECT_EQ (image.getPixelAt (0, 0).getAlpha(), cs.cornerPixelFilled ? 255 : 0);
                 EXPECT_EQ (image.getPixelAt (0, image.getHeight() - 1).getAlpha(), cs.bottomCornerPixelFilled ? 255 : 0);
                 if (cs.cornerPixelFilled)
+                {
                     EXPECT_EQ (image.getPixelAt (0, 0), stateColours[s]);
+                }
             }
         }
     }

@@ -62,9 +62,9 @@ StandInWindow::~StandInWindow()
     removeFromDesktop();
 }
 
-juce::ComponentPeer* StandInWindow::createNewPeer (int flags, void*)
+juce::ComponentPeer* StandInWindow::createNewPeer (int styleWanted, void*)
 {
-    return new StandInPeer (*this, flags);
+    return new StandInPeer (*this, styleWanted);
 }
 
 void StandInWindow::movePointerTo (juce::Point<float> position)
