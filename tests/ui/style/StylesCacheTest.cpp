@@ -47,6 +47,14 @@ TEST (StylesCache, ARoleRunsOncePerGenerationAndEveryResolutionGetsTheSameSet)
     EXPECT_EQ (&first, &third);
     ASSERT_EQ (first.size(), 1u);
     EXPECT_EQ (first[0].get (BackgroundElementAttributes::NORMAL), red);
+
+    // Another role of the same table keeps a set of its own.
+    styles.setList ("roundedBackgroundStyle", { { BackgroundElementAttributes::NORMAL, blue } });
+    const auto& other = StyleWrapper (&BaseStyles::roundedBackgroundStyle).resolve (services);
+    EXPECT_NE (&other, &first);
+    EXPECT_EQ (other[0].get (BackgroundElementAttributes::NORMAL), blue);
+    EXPECT_EQ (first[0].get (BackgroundElementAttributes::NORMAL), red);
+    EXPECT_EQ (styles.getCalls ("buttonBackgroundStyle"), 1);
 }
 
 TEST (StylesCache, ListAndSetRolesGiveTheirSets)
