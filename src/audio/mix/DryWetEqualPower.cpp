@@ -53,8 +53,10 @@ void DryWetEqualPower::blendWithDry (int n) noexcept
         const float share = gateMoves ? g[i] : g[0];
         const float dryLeft = dryMoves ? dry.left[i] : dry.left[0];
         const float dryRight = dryMoves ? dry.right[i] : dry.left[0];
-        main.left[i] = main.left[i] * share + dryLeft * (1.0f - share);
-        main.right[i] = main.right[i] * share + dryRight * (1.0f - share);
+        // Written so that a mix equal to the dry signal (the effect off)
+        // stays the dry signal exactly.
+        main.left[i] = dryLeft + (main.left[i] - dryLeft) * share;
+        main.right[i] = dryRight + (main.right[i] - dryRight) * share;
     }
 }
 

@@ -12,7 +12,7 @@ namespace lullspan
 // crossfades to dry with the equal-power law.
 //
 // The transport gate then blends that result linearly with the dry block:
-// out = dry (1 - g) + mixed g. Closed (the host stopped) it leaves the dry
+// out = dry + (mixed - dry) g. Closed (the host stopped) it leaves the dry
 // block itself, exactly; open it leaves the mix untouched. The blend is
 // linear because dry and wet are the same signal while stopped, and an
 // equal-power fade between equal signals would swell by 3 dB on the way.

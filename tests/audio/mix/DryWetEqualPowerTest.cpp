@@ -214,6 +214,21 @@ TEST (DryWetEqualPower, TransportGateBlendsTheMixWithTheDryBlock)
     }
     EXPECT_EQ (rig.main.left[0], dryLeft);
     EXPECT_FLOAT_EQ (rig.main.left[511], equalPower (0.5f, dryLeft, -0.5f));
+
+    // With the effect off the mix is the dry block, and a ramp keeps it so
+    // exactly (a host starting or stopping with the effect off).
+    MixRig off;
+    off.mix.setConstant (0.7f);
+    off.fade.setConstant (0.0f);
+    off.gate.perSample = true;
+    for (int i = 0; i < 512; ++i)
+        off.gate.values[0][i] = (float) i / 511.0f;
+    off.mixer.process (512);
+    for (int i = 0; i < 512; ++i)
+    {
+        ASSERT_EQ (off.main.left[i], dryLeft) << i;
+        ASSERT_EQ (off.main.right[i], dryRight) << i;
+    }
 }
 
 TEST (DryWetEqualPower, ResetReachesTheWetPath)
