@@ -349,6 +349,9 @@ void AudioProcessorBase::timerCallback()
     }
     if (uiQueue != nullptr)
         uiQueue->drain();
+    // A save from a host thread while this thread is busy is then at most
+    // one tick behind.
+    transmitter->refreshWriteFallback();
 }
 
 //==============================================================================

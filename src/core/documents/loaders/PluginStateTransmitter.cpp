@@ -13,6 +13,7 @@
 #include "core/product/ProductIdentifier.h"
 #include "core/state/descriptors/VersionedTypeDescriptor.h"
 #include "core/state/environment/ModuleStateModelEnvironment.h"
+#include "core/state/model/StateChangeWatch.h"
 #include "core/state/plugin/PluginStateBase.h"
 #include "core/state/update/TransmitTarget.h"
 #include "texts/Texts.h"
@@ -86,12 +87,14 @@ juce::String takeTextProperty (juce::ValueTree& root, const juce::Identifier& na
 } // namespace
 
 //==============================================================================
-/** Keeps a copy of the running state that saves from other threads read. */
+/** Keeps a copy of the running state that saves from other threads read
+    when the message thread is busy. Every copy made on the message thread
+    becomes that copy; between those, refreshIfChanged keeps it current. */
 class PluginStateTransmitter::WriteSnapshot
 {
 public:
     explicit WriteSnapshot (PluginStateTransmitter& owner)
-        : snapshot ([&owner]() -> std::shared_ptr<const StateModel>
+        : snapshot ([this, &owner]() -> std::shared_ptr<const StateModel>
                     {
                         if (owner.transmitTarget == nullptr)
                             return {};
@@ -99,11 +102,25 @@ public:
                         auto copy = owner.createState();
                         StateUpdateContext context;
                         copy->getDirectModifier().copyFrom (owner.transmitTarget->getState(), context);
+                        changes.clear();
                         return copy;
                     })
     {
     }
 
+    /** Message thread: a new copy when the running state changed since the
+        last one; nothing otherwise. */
+    void refreshIfChanged (TransmitTarget* target)
+    {
+        if (target == nullptr)
+            return;
+        if (changes.getWatched() != &target->getState())
+            changes.watch (target->getState());
+        if (changes.hasChanged())
+            snapshot.refresh();
+    }
+
+    StateChangeWatch changes;
     MessageThreadSnapshot snapshot;
 };
 
@@ -363,6 +380,11 @@ void PluginStateTransmitter::attachEnvironment (Result& result, const juce::Stri
 }
 
 //==============================================================================
+void PluginStateTransmitter::refreshWriteFallback()
+{
+    writeSnapshot->refreshIfChanged (transmitTarget);
+}
+
 bool PluginStateTransmitter::reportResult (Result& result)
 {
     if (result.ok && result.state != nullptr)

@@ -99,6 +99,11 @@ public:
         state, to the request's block. May be called from any thread. */
     void write (WriteRequest& request);
 
+    /** Message thread, at every timer tick: when the running state changed
+        since the last copy, makes the copy that a write from another thread
+        uses while the message thread does not answer. */
+    void refreshWriteFallback();
+
     /** Loads a chunk through the loaders and attaches the loaded state to a
         new environment on success. The result's message is the user text
         for the outcome. */
