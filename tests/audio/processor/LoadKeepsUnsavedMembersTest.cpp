@@ -1,6 +1,6 @@
 #include "ProcessorHarness.h"
 
-#include "core/documents/PluginStateTransmitter.h"
+#include "core/documents/loaders/PluginStateTransmitter.h"
 #include "core/product/ProductFactoryBase.h"
 #include "core/tasks/TaskQueue.h"
 #include "product/state/legacy/LegacyRecordBuilder.h"
