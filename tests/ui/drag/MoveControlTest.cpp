@@ -1,6 +1,7 @@
 #include "product/state/PluginState.h"
 #include "ui/drag/MoveControl.h"
 #include "ui/support/EditorTestServices.h"
+#include "ui/support/SpyAdapter.h"
 #include "ui/support/SyntheticMouse.h"
 #include "ui/support/TestMouse.h"
 
@@ -11,45 +12,6 @@ namespace lullspan
 namespace
 {
 using juce::ModifierKeys;
-
-// Passes everything to a state's adapter and counts the writes.
-class SpyAdapter : public ValueAdapter
-{
-public:
-    explicit SpyAdapter (ValueAdapter& a) : inner (a) {}
-
-    bool isContinuous() const override { return inner.isContinuous(); }
-    std::unique_ptr<StateListener> createValueAdapterListener (bool callNow, ValueCallback callback) override
-    {
-        return inner.createValueAdapterListener (callNow, std::move (callback));
-    }
-    int getNumValues() const override { return inner.getNumValues(); }
-    float getDefaultNormalised() const override { return inner.getDefaultNormalised(); }
-    float getNormalised() const override { return inner.getNormalised(); }
-    void setNormalised (float v, const StateUpdateContext& c) override
-    {
-        ++writes;
-        inner.setNormalised (v, c);
-    }
-    juce::String getTextForNormalised (float v) const override { return inner.getTextForNormalised (v); }
-    int getDefaultIndex() const override { return inner.getDefaultIndex(); }
-    int getIndex() const override { return inner.getIndex(); }
-    void setIndex (int i, const StateUpdateContext& c) override
-    {
-        ++writes;
-        inner.setIndex (i, c);
-    }
-    int getNextIndex() const override { return inner.getNextIndex(); }
-    int getPreviousIndex() const override { return inner.getPreviousIndex(); }
-    juce::String getTextForIndex (int i) const override { return inner.getTextForIndex (i); }
-    void beginGesture() override { inner.beginGesture(); }
-    void endGesture() override { inner.endGesture(); }
-    juce::String getText() const override { return inner.getText(); }
-    StateModel& getStateModel() override { return inner.getStateModel(); }
-
-    ValueAdapter& inner;
-    int writes = 0;
-};
 
 // A knob on the product's smoothing-length member, in a stand-in window.
 struct KnobFixture : ::testing::Test
@@ -80,7 +42,7 @@ struct KnobFixture : ::testing::Test
 
     ServiceProvider stateProvider;
     PluginState state { stateProvider };
-    SpyAdapter spy { state.smoothLength };
+    test::SpyAdapter spy { state.smoothLength };
     test::EditorTestServices services;
     test::TestMouse& mouse = test::addTestMouse (services);
     test::StandInWindow window { { 0, 0, 400, 300 } };
