@@ -69,6 +69,11 @@ if(LULLSPAN_RESOURCE_FILES)
     NAMESPACE LullspanBinary
     SOURCES ${LULLSPAN_RESOURCE_FILES})
   set_target_properties(LullspanResources PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  # JUCE regenerates the data only when its list of files changes; an edited
+  # file would stay stale in the module without its contents as a dependency.
+  add_custom_command(
+    OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/juce_binarydata_LullspanResources/JuceLibraryCode/BinaryData1.cpp
+    APPEND DEPENDS ${LULLSPAN_RESOURCE_FILES})
   target_link_libraries(Lullspan PRIVATE LullspanResources)
 endif()
 

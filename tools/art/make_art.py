@@ -13,6 +13,7 @@ Rules every image follows, since the editor recolours most of them by palette:
   soft edges come from gradients and stacked translucent shapes.
 """
 
+import math
 import os
 import sys
 
@@ -99,7 +100,6 @@ def text(s, size, x, baseline, fill, weight="regular", anchor="start", tracking=
 
 def power_symbol(cx, cy, r, stroke, colour):
     """The power sign: an open circle with a bar through its gap, as strokes."""
-    import math
     gap = math.radians(40)
     x0, y0 = cx - r * math.sin(gap), cy - r * math.cos(gap)
     x1 = cx + r * math.sin(gap)
@@ -242,10 +242,12 @@ FADE_OUT_LANE = (304, 145, 191, 21)
 BAND_LANE = (143, 288, 214, 21)
 POWER = (250, 155, 51)
 KNOBS = ((104, 300), (395, 300))
+# The knob rings: radius 24.25 about (28.25, 28.25) of each 56 x 60 knob.
+KNOB_WELLS = ((104.25, 300.25, 30), (395.25, 300.25, 30))
 
 
 def wells():
-    """The recessed areas under the selectors, lanes and power switch."""
+    """The recessed areas under the selectors, lanes, knobs and power switch."""
     out = ""
     for x, y, w, h in (LOOP_WELL, MODE_WELL):
         out += rrect(x, y, w, h, 5, "url(#w)")
@@ -253,15 +255,16 @@ def wells():
     for x, y, w, h in (FADE_IN_LANE, FADE_OUT_LANE, BAND_LANE):
         out += rrect(x, y, w, h, h / 2, "url(#w)")
         out += rrect(x + h / 2, y + h - 0.5, w - h, 1, 0.5, "#ffffff", ' fill-opacity="0.045"')
-    cx, cy, r = POWER
-    out += f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#p)"/>\n'
-    out += (f'<path fill="none" stroke="#ffffff" stroke-opacity="0.05" d="M{cx - r + 0.5} {cy}'
-            f'A{r - 0.5} {r - 0.5} 0 0 0 {cx + r - 0.5} {cy}"/>\n')
+    # The rims catch light from below, fading out towards the top.
+    for cx, cy, r in (POWER,) + KNOB_WELLS:
+        out += f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" fill="url(#p)"/>\n'
+        out += ring(cx, cy, r - 0.5, 1, "url(#e)")
     return out
 
 
 WELL_DEFS = (linear("w", [(0, "#141416", 1), (0.35, "#1b1b1e", 1), (1, "#1d1d20", 1)])
-             + linear("p", [(0, "#141416", 1), (0.5, "#1a1a1d", 1), (1, "#1e1e21", 1)]))
+             + linear("p", [(0, "#141416", 1), (0.5, "#1a1a1d", 1), (1, "#1e1e21", 1)])
+             + linear("e", [(0, "#ffffff", 0), (0.5, "#ffffff", 0), (1, "#ffffff", 0.06)]))
 
 
 def background():

@@ -14,7 +14,7 @@
 // the snapshots look like the screen.
 namespace lullspan::test
 {
-struct SvgSpec
+struct ExpectedSvg
 {
     const char* name;
     int width;
@@ -23,9 +23,9 @@ struct SvgSpec
     bool opaque;
 };
 
-inline const std::vector<SvgSpec>& productSvgs()
+inline const std::vector<ExpectedSvg>& productSvgs()
 {
-    static const std::vector<SvgSpec> specs {
+    static const std::vector<ExpectedSvg> svgs {
         { "background.svg", 500, 335, {}, true },
         { "splash.svg", 500, 335, {}, true },
         { "power_circles.1.svg", 138, 102, {}, false },
@@ -46,7 +46,7 @@ inline const std::vector<SvgSpec>& productSvgs()
         { "load_file.1a.svg", 16, 16, {}, false },
         { "button_solo.1.svg", 14, 14, {}, false },
     };
-    return specs;
+    return svgs;
 }
 
 inline juce::String svgText (const char* name)

@@ -39,10 +39,10 @@ namespace
 
 TEST (SvgResources, EveryImageIsEmbeddedAndParses)
 {
-    for (const auto& spec : productSvgs())
+    for (const auto& svg : productSvgs())
     {
-        SCOPED_TRACE (spec.name);
-        const auto text = svgText (spec.name);
+        SCOPED_TRACE (svg.name);
+        const auto text = svgText (svg.name);
         ASSERT_TRUE (text.isNotEmpty());
 
         const auto xml = juce::XmlDocument::parse (text);
@@ -55,25 +55,43 @@ TEST (SvgResources, EveryImageIsEmbeddedAndParses)
         ASSERT_NE (composite, nullptr);
         EXPECT_GT (composite->getNumChildComponents(), 0);
 
-        expectSelfContained (*xml, spec.name);
+        expectSelfContained (*xml, svg.name);
     }
+}
+
+// An image added to the module is checked here too: every embedded SVG is in
+// the table of expected images.
+TEST (SvgResources, EveryEmbeddedImageIsExpected)
+{
+    int embedded = 0;
+    for (int i = 0; i < LullspanBinary::namedResourceListSize; ++i)
+    {
+        const juce::String file (LullspanBinary::originalFilenames[i]);
+        if (! file.endsWithIgnoreCase (".svg"))
+            continue;
+        ++embedded;
+        const auto& svgs = productSvgs();
+        EXPECT_TRUE (std::any_of (svgs.begin(), svgs.end(), [&] (const auto& svg) { return file == svg.name; }))
+            << file;
+    }
+    EXPECT_EQ (embedded, (int) productSvgs().size());
 }
 
 TEST (SvgResources, TheDeclaredBoxIsTheSizeOnScreen)
 {
-    for (const auto& spec : productSvgs())
+    for (const auto& svg : productSvgs())
     {
-        SCOPED_TRACE (spec.name);
-        const auto xml = juce::XmlDocument::parse (svgText (spec.name));
+        SCOPED_TRACE (svg.name);
+        const auto xml = juce::XmlDocument::parse (svgText (svg.name));
         ASSERT_NE (xml, nullptr);
 
         const auto width = xml->getStringAttribute ("width");
         const auto height = xml->getStringAttribute ("height");
-        EXPECT_EQ (width, juce::String (spec.width));
-        EXPECT_EQ (height, juce::String (spec.height));
+        EXPECT_EQ (width, juce::String (svg.width));
+        EXPECT_EQ (height, juce::String (svg.height));
         EXPECT_EQ (xml->getStringAttribute ("viewBox"), "0 0 " + width + " " + height);
 
-        auto drawable = parseSvg (svgText (spec.name));
+        auto drawable = parseSvg (svgText (svg.name));
         ASSERT_NE (drawable, nullptr);
         const auto box = dynamic_cast<juce::DrawableComposite&> (*drawable).getBoundingBox().getBoundingBox();
         EXPECT_EQ (box.toNearestInt(), juce::Rectangle<int> (0, 0, width.getIntValue(), height.getIntValue()));
@@ -82,19 +100,19 @@ TEST (SvgResources, TheDeclaredBoxIsTheSizeOnScreen)
 
 TEST (SvgResources, OnlyFullyOpaqueImagesAreMarkedOpaque)
 {
-    for (const auto& spec : productSvgs())
+    for (const auto& svg : productSvgs())
     {
-        SCOPED_TRACE (spec.name);
-        const auto xml = juce::XmlDocument::parse (svgText (spec.name));
+        SCOPED_TRACE (svg.name);
+        const auto xml = juce::XmlDocument::parse (svgText (svg.name));
         ASSERT_NE (xml, nullptr);
-        EXPECT_EQ (xml->hasAttribute ("bwMarkAsOpaque"), spec.opaque);
-        if (! spec.opaque)
+        EXPECT_EQ (xml->hasAttribute ("bwMarkAsOpaque"), svg.opaque);
+        if (! svg.opaque)
             continue;
 
         EXPECT_EQ (xml->getStringAttribute ("bwMarkAsOpaque"), "1");
-        auto drawable = parseSvg (svgText (spec.name));
+        auto drawable = parseSvg (svgText (svg.name));
         ASSERT_NE (drawable, nullptr);
-        const auto image = render (*drawable, spec.width, spec.height, 1.0f, juce::Colours::transparentBlack);
+        const auto image = render (*drawable, svg.width, svg.height, 1.0f, juce::Colours::transparentBlack);
         int seeThrough = 0;
         for (int y = 0; y < image.getHeight(); ++y)
             for (int x = 0; x < image.getWidth(); ++x)
@@ -105,13 +123,13 @@ TEST (SvgResources, OnlyFullyOpaqueImagesAreMarkedOpaque)
 
 TEST (SvgResources, EightColourImagesUseCubeCornersInTheirSlots)
 {
-    for (const auto& spec : productSvgs())
+    for (const auto& svg : productSvgs())
     {
-        const auto suffix = colourSpaceSuffix (spec.name);
+        const auto suffix = colourSpaceSuffix (svg.name);
         if (! suffix.startsWith ("8"))
             continue;
-        SCOPED_TRACE (spec.name);
-        auto drawable = parseSvg (svgText (spec.name));
+        SCOPED_TRACE (svg.name);
+        auto drawable = parseSvg (svgText (svg.name));
         ASSERT_NE (drawable, nullptr);
 
         std::set<int> visibleSlots;
@@ -120,7 +138,7 @@ TEST (SvgResources, EightColourImagesUseCubeCornersInTheirSlots)
             if (c.getAlpha() != 0)
                 visibleSlots.insert (cubeSlot (c));
         });
-        EXPECT_EQ (visibleSlots, spec.slots);
+        EXPECT_EQ (visibleSlots, svg.slots);
     }
 }
 
@@ -169,13 +187,13 @@ TEST (SvgResources, SlotsRecolourTheirOwnParts)
 
 TEST (SvgResources, SingleColourImagesAreDrawnInOneColour)
 {
-    for (const auto& spec : productSvgs())
+    for (const auto& svg : productSvgs())
     {
-        const auto suffix = colourSpaceSuffix (spec.name);
+        const auto suffix = colourSpaceSuffix (svg.name);
         if (! suffix.startsWith ("1"))
             continue;
-        SCOPED_TRACE (spec.name);
-        auto drawable = parseSvg (svgText (spec.name));
+        SCOPED_TRACE (svg.name);
+        auto drawable = parseSvg (svgText (svg.name));
         ASSERT_NE (drawable, nullptr);
         std::set<juce::uint32> rgb;
         forEachColour (*drawable, [&] (juce::Colour& c) {
@@ -243,13 +261,13 @@ TEST (SvgResources, SlotsCoverTheirAreas)
 // so a transparent part (an unfilled outline, say) would show as a solid one.
 TEST (SvgResources, ImagesWithoutJoinedAlphaHaveNoTransparentParts)
 {
-    for (const auto& spec : productSvgs())
+    for (const auto& svg : productSvgs())
     {
-        const auto suffix = colourSpaceSuffix (spec.name);
+        const auto suffix = colourSpaceSuffix (svg.name);
         if (suffix != "1" && suffix != "8")
             continue;
-        SCOPED_TRACE (spec.name);
-        auto drawable = parseSvg (svgText (spec.name));
+        SCOPED_TRACE (svg.name);
+        auto drawable = parseSvg (svgText (svg.name));
         ASSERT_NE (drawable, nullptr);
         forEachColour (*drawable, [] (juce::Colour& c) { EXPECT_EQ (c.getAlpha(), 0xff) << c.toDisplayString (true); });
     }

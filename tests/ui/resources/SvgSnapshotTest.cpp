@@ -125,11 +125,18 @@ namespace
 
     void knob (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::String& caption, const juce::String& value)
     {
-        const auto centre = bounds.toFloat().getCentre().translated (0, -4);
-        juce::Path ring;
-        ring.addCentredArc (centre.x, centre.y, 22, 22, 0, -2.4f, 2.4f, true);
+        // The ring element's geometry: radius (w + 0.5 - 8) / 2 about (4 + r, 4 + r),
+        // open at the bottom, a thin back arc and a thick value arc.
+        const float r = ((float) bounds.getWidth() + 0.5f - 8.0f) / 2.0f;
+        const auto centre = bounds.getPosition().toFloat() + juce::Point<float> (4 + r, 4 + r);
+        const auto pi = juce::MathConstants<float>::pi;
+        juce::Path back, arc;
+        back.addCentredArc (centre.x, centre.y, r, r, 0, 1.26f * pi, 2.74f * pi, true);
+        arc.addCentredArc (centre.x, centre.y, r, r, 0, 1.26f * pi, (1.48f * 0.64f + 1.26f) * pi, true);
         g.setColour (juce::Colour (0xff484848));
-        g.strokePath (ring, juce::PathStrokeType (3));
+        g.strokePath (back, juce::PathStrokeType (2));
+        g.setColour (juce::Colour (0xff7fcb4b));
+        g.strokePath (arc, juce::PathStrokeType (4));
         label (g, value, { bounds.getX(), bounds.getY() + 10, 56, 32 }, 12, 0xffffffff, juce::Justification::centred);
         label (g, caption, { bounds.getX(), bounds.getBottom() - 16, 56, 16 }, 12, 0x52ffffff, juce::Justification (20));
     }
@@ -198,15 +205,15 @@ namespace
 TEST (SvgSnapshots, EveryImageAtBothScales)
 {
     const auto dir = snapshotDir ("resources");
-    for (const auto& spec : productSvgs())
+    for (const auto& svg : productSvgs())
     {
-        SCOPED_TRACE (spec.name);
-        const juce::String name (spec.name);
+        SCOPED_TRACE (svg.name);
+        const juce::String name (svg.name);
         for (const auto& look : looksOf (name))
         {
             for (const float scale : { 1.0f, 2.0f })
             {
-                auto drawable = parseSvg (svgText (spec.name));
+                auto drawable = parseSvg (svgText (svg.name));
                 ASSERT_NE (drawable, nullptr);
                 recolour (*drawable, colourSpaceSuffix (name), look.palette);
                 const auto box = dynamic_cast<juce::DrawableComposite&> (*drawable).getBoundingBox().getBoundingBox().toNearestInt();
@@ -234,15 +241,15 @@ TEST (SvgSnapshots, SmallImagesEnlarged)
     constexpr float scale = 4.0f;
     constexpr int gap = 12, rowWidth = 1200;
     std::vector<juce::Image> tiles;
-    for (const auto& spec : productSvgs())
+    for (const auto& svg : productSvgs())
     {
-        if (spec.height > 120)
+        if (svg.height > 120)
             continue;
-        for (const auto& look : looksOf (spec.name))
+        for (const auto& look : looksOf (svg.name))
         {
-            auto drawable = parseSvg (svgText (spec.name));
+            auto drawable = parseSvg (svgText (svg.name));
             ASSERT_NE (drawable, nullptr);
-            recolour (*drawable, colourSpaceSuffix (spec.name), look.palette);
+            recolour (*drawable, colourSpaceSuffix (svg.name), look.palette);
             const auto box = dynamic_cast<juce::DrawableComposite&> (*drawable).getBoundingBox().getBoundingBox().toNearestInt();
             tiles.push_back (render (*drawable, box.getWidth(), box.getHeight(), scale, panel));
         }

@@ -90,6 +90,7 @@ public:
     }
 
     void move (juce::Point<float> p) { target.mouseMove (event (p, {})); }
+    void enter (juce::Point<float> p) { target.mouseEnter (event (p, {})); }
 
     void press (juce::Point<float> p, juce::ModifierKeys mods = {})
     {
