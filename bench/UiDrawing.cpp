@@ -188,7 +188,7 @@ struct ScrollingTip
         style.set (TipViewAttributes::MILLISECONDS_PER_PIXEL, 18);
         style.set (TipViewAttributes::BLEND_WIDTH, 15);
         view.replaceLists ({ style });
-        view.handleEvent (StringEvent (1, juce::String::repeatedString ("A tip much too long for its strip, ", 4)));
+        view.handleEvent (StringEvent (EventId::Message, juce::String::repeatedString ("A tip much too long for its strip, ", 4)));
         view.perform();
     }
 };

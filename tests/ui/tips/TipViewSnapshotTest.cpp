@@ -60,7 +60,7 @@ struct Strip
 
     void show (const juce::String& tip)
     {
-        services.getEventFactory().post (StringEvent (1, tip));
+        services.getEventFactory().post (StringEvent (EventId::Message, tip));
         services.deliverEvents();
     }
 };
