@@ -12,17 +12,12 @@ struct ElementId
 {
     ElementId (int elementIndex) noexcept : index (elementIndex) {}
     ElementId (const juce::Identifier& elementName) noexcept : index (-1), name (elementName) {}
+    // Interns the text (the names of ElementNames.h).
+    ElementId (const char* elementName) : index (-1), name (elementName) {}
 
     bool isNamed() const noexcept { return index < 0; }
 
     int index;
     juce::Identifier name;
 };
-
-// The element-name constants the framework's layouts look for.
-namespace ElementNames
-{
-    // The element that covers the whole control behind a row.
-    const juce::Identifier& back();
-} // namespace ElementNames
 } // namespace lullspan

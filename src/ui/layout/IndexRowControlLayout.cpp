@@ -1,6 +1,7 @@
 #include "ui/layout/IndexRowControlLayout.h"
 
 #include "ui/controls/CompositeControl.h"
+#include "ui/names/ElementNames.h"
 
 #include <algorithm>
 
@@ -54,6 +55,6 @@ void IndexRowControlLayout::performLayout()
         setChildBounds (i, { x, y, w, h });
         cursor = x + w + itemBorder.right;
     }
-    setChildBounds (ElementNames::back(), area);
+    setChildBounds (ControlElementNames::BACK, area);
 }
 } // namespace lullspan

@@ -25,6 +25,11 @@ juce::Point<float> BwMouse::getMousePositionUnscaled() const
     return scale != 1.0f ? position / scale : position;
 }
 
+juce::Point<float> BwMouse::getMousePosition() const
+{
+    return juce::Desktop::getInstance().getMainMouseSource().getScreenPosition();
+}
+
 void BwMouse::setMousePosition (juce::Point<float> desktopPosition)
 {
     juce::Desktop::getInstance().getMainMouseSource().setScreenPosition (desktopPosition);

@@ -28,6 +28,9 @@ public:
     // scale when that is not 1.
     virtual juce::Point<float> getMousePositionUnscaled() const;
 
+    // The main mouse source's position in desktop coordinates.
+    virtual juce::Point<float> getMousePosition() const;
+
     // Moves the main mouse source to a desktop position.
     virtual void setMousePosition (juce::Point<float> desktopPosition);
 

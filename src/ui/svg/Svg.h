@@ -49,7 +49,10 @@ public:
     void setColourSpace (const IndexedColourSpace& space);
     const IndexedColourSpace& getColourSpace() const noexcept { return *colourSpace; }
 
-    juce::Rectangle<int> getBounds() const noexcept { return bounds; }
+    // The image's area as declared by its resource.
+    juce::Rectangle<int> getImageBounds() const noexcept { return bounds; }
+    // Where the drawing's point (0, 0) lies within this component.
+    juce::Point<int> getOrigin() const noexcept { return originRelativeToComponent; }
     bool isOpaqueImage() const noexcept { return opaque; }
     const std::unordered_map<int, juce::Colour>& getPalette() const noexcept { return palette; }
     const std::vector<ColourSlot>& getColourSlots() const noexcept { return colourSlots; }

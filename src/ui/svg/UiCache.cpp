@@ -33,7 +33,10 @@ std::unique_ptr<UiCache::Entry> UiCache::parse (const EmbeddedResource& record)
     }
 
     if (entry->drawing == nullptr)
+    {
         entry->drawing = std::make_unique<juce::DrawableComposite>();
+        entry->drawing->setBoundingBox (juce::Rectangle<float>());
+    }
 
     const auto box = entry->drawing->getBoundingBox().getBoundingBox();
     entry->bounds = { juce::roundToInt (box.getX()), juce::roundToInt (box.getY()), juce::roundToInt (box.getWidth()),
