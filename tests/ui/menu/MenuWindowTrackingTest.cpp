@@ -6,10 +6,29 @@
 // called as JUCE calls them for a new menu window, on plain components that
 // stand in for the windows.
 
+namespace juce
+{
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
+
 namespace lullspan
 {
 namespace
 {
+// Every prepared window asks for the keyboard focus 100 ms later. The test
+// lets those steps run after its windows are gone: they must leave them
+// alone (and their timers are not left pending at exit).
+struct MenuWindowTracking : ::testing::Test
+{
+    void TearDown() override
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 150;
+        while (juce::Time::getMillisecondCounter() < end)
+            if (! juce::dispatchNextMessageOnSystemQueue (true))
+                juce::Thread::sleep (2);
+    }
+};
+
 struct Recorder : MenuWindowListener
 {
     struct Call
@@ -32,7 +51,7 @@ juce::PopupMenu::Options targeting (juce::Component& target)
     return juce::PopupMenu::Options().withTargetComponent (&target);
 }
 
-TEST (MenuWindowTracking, TheTargetsCloseListenerFollowsItsWindow)
+TEST_F (MenuWindowTracking, TheTargetsCloseListenerFollowsItsWindow)
 {
     test::MenuTestServices services;
     auto& lf = *services.lookAndFeel;
@@ -60,7 +79,7 @@ TEST (MenuWindowTracking, TheTargetsCloseListenerFollowsItsWindow)
     EXPECT_EQ (lf.getWindowHandler().size(), 1);
 }
 
-TEST (MenuWindowTracking, PropertiesOfAnotherKindOrNoneLeaveNothingPending)
+TEST_F (MenuWindowTracking, PropertiesOfAnotherKindOrNoneLeaveNothingPending)
 {
     test::MenuTestServices services;
     auto& lf = *services.lookAndFeel;
@@ -81,7 +100,7 @@ TEST (MenuWindowTracking, PropertiesOfAnotherKindOrNoneLeaveNothingPending)
 
 // The absorber's close releases the target's property, the only owner of
 // the listener, from inside the listener's own callback.
-TEST (MenuWindowTracking, AListenerReleasedInsideItsCallbackSurvivesTheCall)
+TEST_F (MenuWindowTracking, AListenerReleasedInsideItsCallbackSurvivesTheCall)
 {
     test::MenuTestServices services;
     auto& lf = *services.lookAndFeel;
@@ -120,7 +139,7 @@ TEST (MenuWindowTracking, AListenerReleasedInsideItsCallbackSurvivesTheCall)
     EXPECT_FALSE (target.getProperties().contains (id));
 }
 
-TEST (MenuWindowTracking, TheHandlerTracksVisibilityAndTellsListeners)
+TEST_F (MenuWindowTracking, TheHandlerTracksVisibilityAndTellsListeners)
 {
     MenuWindowHandler handler;
     Recorder first, second;
@@ -154,7 +173,7 @@ TEST (MenuWindowTracking, TheHandlerTracksVisibilityAndTellsListeners)
     EXPECT_TRUE (second.calls.back().closed);
 }
 
-TEST (MenuWindowTracking, ADestroyedLookAndFeelLeavesItsWindowsAlone)
+TEST_F (MenuWindowTracking, ADestroyedLookAndFeelLeavesItsWindowsAlone)
 {
     juce::Component window;
     {

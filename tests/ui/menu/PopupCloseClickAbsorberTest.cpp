@@ -19,10 +19,14 @@ namespace lullspan
 {
 namespace
 {
-void pumpMessages()
+void pumpMessages (int milliseconds = 20)
 {
-    for (int i = 0; i < 20; ++i)
-        juce::dispatchNextMessageOnSystemQueue (true);
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
+    do
+    {
+        if (! juce::dispatchNextMessageOnSystemQueue (true))
+            juce::Thread::sleep (1);
+    } while (juce::Time::getMillisecondCounter() < end);
 }
 
 class TipRecorder : public EventResponder
@@ -123,6 +127,7 @@ TEST (PopupCloseClickAbsorber, AMenuClosedWithoutAPressClosesTheLayerOnce)
     EXPECT_EQ (menuClosed, 1);
     EXPECT_EQ (closed, 1);
     parent.removeAllChildren();
+    pumpMessages (150); // the window's delayed focus step finds it gone
 }
 } // namespace
 } // namespace lullspan
