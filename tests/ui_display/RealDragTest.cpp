@@ -30,6 +30,21 @@ void pumpFor (int milliseconds)
             juce::Thread::sleep (2);
 }
 
+// Pumps until the condition holds or the time is up; true when it holds.
+template <typename Condition>
+bool pumpUntil (Condition&& condition, int milliseconds = 3000)
+{
+    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32> (milliseconds);
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounter() >= end)
+            return false;
+        if (! juce::dispatchNextMessageOnSystemQueue (true))
+            juce::Thread::sleep (2);
+    }
+    return true;
+}
+
 bool xdotool (const juce::StringArray& arguments)
 {
     juce::StringArray command { "xdotool" };
@@ -86,10 +101,9 @@ TEST (RealDrag, WarpsThePointerAndPutsItBackAtThePressPoint)
 
         const auto press = knob.localPointToGlobal (juce::Point<int> (50, 50));
         ASSERT_TRUE (xdotool ({ "mousemove", juce::String (press.x), juce::String (press.y) }));
-        pumpFor (200);
-        ASSERT_EQ (realPointer(), press);
+        ASSERT_TRUE (pumpUntil ([&] { return realPointer() == press; }));
         ASSERT_TRUE (xdotool ({ "mousedown", "1" }));
-        pumpFor (200);
+        ASSERT_TRUE (pumpUntil ([&] { return knob.getMouseState() == 2; }));
 
         // 300 pixels up in steps: the value reaches 1 after 100, the pointer
         // is put back to the anchor, and the rest keeps it at 1.
@@ -98,7 +112,7 @@ TEST (RealDrag, WarpsThePointerAndPutsItBackAtThePressPoint)
             ASSERT_TRUE (xdotool ({ "mousemove_relative", "--", "0", "-10" }));
             pumpFor (30);
         }
-        EXPECT_EQ (value.getValue(), 1.0f);
+        EXPECT_TRUE (pumpUntil ([&] { return value.getValue() == 1.0f; }));
         EXPECT_FALSE (mouse->moves.empty()); // re-anchored at least once
         EXPECT_LT (std::abs (realPointer().y - press.y), 150); // held near the anchor, not 300 px up
 
@@ -108,14 +122,14 @@ TEST (RealDrag, WarpsThePointerAndPutsItBackAtThePressPoint)
             ASSERT_TRUE (xdotool ({ "mousemove_relative", "--", "0", "10" }));
             pumpFor (30);
         }
-        EXPECT_LT (value.getValue(), 1.0f);
+        EXPECT_TRUE (pumpUntil ([&] { return value.getValue() < 1.0f; }));
         EXPECT_GT (value.getValue(), 0.7f);
 
+        const auto movesBeforeRelease = mouse->moves.size();
         ASSERT_TRUE (xdotool ({ "mouseup", "1" }));
-        pumpFor (300);
-        ASSERT_FALSE (mouse->moves.empty());
+        ASSERT_TRUE (pumpUntil ([&] { return mouse->moves.size() >= movesBeforeRelease + 2; }));
         EXPECT_EQ (mouse->moves.back().roundToInt(), press);
-        EXPECT_EQ (realPointer(), press);
+        EXPECT_TRUE (pumpUntil ([&] { return realPointer() == press; }));
         EXPECT_EQ (knob.getMouseCursor(), juce::MouseCursor());
         window.removeChildComponent (&knob);
     }

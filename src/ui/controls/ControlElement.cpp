@@ -12,7 +12,12 @@ ControlElement::ControlElement (const ServiceProvider& p) : ConfigurableElement 
 }
 
 // The hooks go first, then the handler, the lists and the children.
-ControlElement::~ControlElement() = default;
+ControlElement::~ControlElement()
+{
+    onControlStateChange = nullptr;
+    onMouseStateChange = nullptr;
+    mouseStateHandler.reset();
+}
 
 void ControlElement::mouseEnter (const juce::MouseEvent& e)
 {

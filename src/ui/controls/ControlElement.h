@@ -79,22 +79,22 @@ public:
     // and finally to transparent black.
     juce::Colour getStateColour (ControlState state, const ControlStateValuesProvider<const ColourAttribute&>& colours) const;
 
+    // Hooks for the element's owner: told the new mouse state, and the
+    // control state after each change.
+    std::function<void (int)> onMouseStateChange;
+    std::function<void (ControlState)> onControlStateChange;
+
+    // The element is on while its value index is not 0.
+    bool onFollowsValue = false;
+    // An explicit host-parameter index.
+    std::optional<int> parameterIndex;
+
 protected:
     // Set by the reactive controls only.
     std::unique_ptr<MouseStateHandler> mouseStateHandler;
     ControlElement* parentControl = nullptr;
-
-public:
-    // The element is on while its value index is not 0.
-    bool onFollowsValue = false;
-
-protected:
+    // Meaningful only with an own handler.
     ControlState controlState = ControlState::NORMAL;
-
-public:
-    std::function<void (int)> onMouseStateChange;
-    std::function<void (ControlState)> onControlStateChange;
-    std::optional<int> parameterIndex;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ControlElement)

@@ -37,19 +37,15 @@ public:
 
     void setHitShape (std::shared_ptr<juce::Path> shape) { hitShape = std::move (shape); }
 
+    // When set, decides isOn.
+    std::function<bool()> isOnProvider;
+    // Called after the control reacted to a change of its value.
+    std::function<void (ValueAdapter&, StateUpdateContext)> onValueChange;
+
 private:
     ValueAdapterCarrier adapter;
     std::unique_ptr<StateListener> adapterListener;
-
-public:
-    // When set, decides isOn.
-    std::function<bool()> isOnProvider;
-
-private:
     std::unique_ptr<TipClient> tipClient;
     std::shared_ptr<juce::Path> hitShape;
-
-public:
-    std::function<void (ValueAdapter&, StateUpdateContext)> onValueChange;
 };
 } // namespace lullspan

@@ -160,13 +160,13 @@ void RangeSliderControl::controlStateChanged()
     if (target == shownTipClient)
         return;
     if (shownTipClient != nullptr)
-        announce (shownTipClient, {});
+        announce ({});
     shownTipClient = target;
     if (target != nullptr)
-        announce (target, target->getTipText());
+        announce (target->getTipText());
 }
 
-void RangeSliderControl::announce (TipClient*, const juce::String& text)
+void RangeSliderControl::announce (const juce::String& text)
 {
     // Unlike a tip client's own mouse handling, an empty text is posted too.
     getServiceProvider().getService<EventFactory> (ServiceDomain::Editor)->post (StringEvent (EventId::Message, text));

@@ -79,7 +79,8 @@ protected:
 
 private:
     void startGesture (juce::Point<int> position);
-    void announce (TipClient* client, const juce::String& text);
+    // Posts the text as a user message (an empty one clears the tip).
+    void announce (const juce::String& text);
 
     std::unique_ptr<StateListener> lowListener;
     std::unique_ptr<StateListener> highListener;

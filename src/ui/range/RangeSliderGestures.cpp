@@ -1,5 +1,7 @@
 #include "ui/range/RangeSliderGestures.h"
 
+#include <cmath>
+
 namespace lullspan
 {
 namespace
@@ -10,20 +12,36 @@ void write (ValueAdapter* adapter, float v)
         adapter->setNormalised (v, StateUpdateContext {});
 }
 
-// Nudges v in steps of 0.000001 to the smallest value on that grid whose
-// pixel is target. A pixel spans (1 - md) / L in value; the walk is bounded
-// by that span, so it always ends.
+// The smallest value on the grid a0 + k * 0.000001 (k any integer) whose
+// pixel is at least target: the value of the lowest position in the pixel,
+// as nudging a0 down and then up in such steps would find it. Found by
+// bisection over k, since the pixel grows with the value; a pixel spans
+// (1 - md) / L in value, so k never needs to go further than that span.
+// Walking the steps one by one costs a whole pixel's worth of them where
+// truncation toward zero makes the pixel at a0 its upper end (below 0), and
+// never ends on a track without length.
 template <typename PixelOf>
-float snapToPixel (float v, int target, const RangeSliderGeometry& g, PixelOf&& pixelOf)
+float smallestOnGrid (float a0, int target, const RangeSliderGeometry& g, PixelOf&& pixelOf)
 {
-    constexpr float step = 0.000001f;
+    constexpr double step = 0.000001;
     const double span = (1.0 - g.minimumDistance) / g.trackLength;
-    const int limit = static_cast<int> (std::min (span / step, 4.0e6)) + 4;
-    for (int i = 0; i < limit && pixelOf (v) >= target; ++i)
-        v -= step;
-    for (int i = 0; i < limit && pixelOf (v) < target; ++i)
-        v += step;
-    return v;
+    const auto reach = static_cast<long long> (std::ceil (std::min (span / step, 1.0e9))) + 2;
+    const auto at = [&] (long long k) { return static_cast<float> (a0 + static_cast<double> (k) * step); };
+
+    long long below = -reach, above = reach;
+    if (pixelOf (at (below)) >= target)
+        return at (below);
+    if (pixelOf (at (above)) < target)
+        return at (above);
+    while (above - below > 1)
+    {
+        const auto middle = below + (above - below) / 2;
+        if (pixelOf (at (middle)) >= target)
+            above = middle;
+        else
+            below = middle;
+    }
+    return at (above);
 }
 } // namespace
 
@@ -120,12 +138,12 @@ void RangeSliderControl::CenterGesture::apply (float v)
     const int P = lowOrigin + RangeSliderGeometry::truncate (g.pixelsOf (t));
 
     const auto lowPixel = [&] (float a) { return lowOrigin + RangeSliderGeometry::truncate (g.pixelsOf (a)); };
-    const float a = snapToPixel (static_cast<float> (P - lowOrigin) * (1.0f - md) / L, P, g, lowPixel);
+    const float a = smallestOnGrid (static_cast<float> (P - lowOrigin) * (1.0f - md) / L, P, g, lowPixel);
 
     const int Q = lowPixel (a) + (highPositionAtStart - lowPositionAtStart);
     const int highOrigin = g.handleSize + g.minimumMiddleSize + g.borderLeft + g.handleSize / 2;
     const auto highPixel = [&] (float b) { return highOrigin + RangeSliderGeometry::truncate (g.pixelsOf (b - md)); };
-    const float b = snapToPixel (static_cast<float> (Q - highOrigin) * (1.0f - md) / L + md, Q, g, highPixel);
+    const float b = smallestOnGrid (static_cast<float> (Q - highOrigin) * (1.0f - md) / L + md, Q, g, highPixel);
 
     write (control.getLowAdapter(), a < 0.0f ? 0.0f : std::min (a, 1.0f - md));
     write (control.getHighAdapter(), b < md ? md : std::min (b, 1.0f));

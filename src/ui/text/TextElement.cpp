@@ -190,8 +190,13 @@ std::optional<juce::Point<int>> TextElement::getPreferredSize()
     const float maxWidth = getSelectedList().contains (MAX_TEXT_WIDTH.getId())
                                ? static_cast<float> (getAttribute (MAX_TEXT_WIDTH) - 2)
                                : 2147483648.0f;
+    // Measured left-aligned: the size does not depend on the alignment, and
+    // centring a line in a box 2^31 pixels wide leaves too little float
+    // precision for the glyph positions (the measured width comes out wrong).
+    auto measured = attributedText;
+    measured.setJustification (juce::Justification::topLeft);
     juce::TextLayout measure;
-    measure.createLayout (attributedText, maxWidth);
+    measure.createLayout (measured, maxWidth);
     return juce::Point<int> (static_cast<int> (measure.getWidth()) + static_cast<int> (b.getLeft() + b.getRight()) + 2,
                              static_cast<int> (measure.getHeight()) + static_cast<int> (b.getTop() + b.getBottom()));
 }

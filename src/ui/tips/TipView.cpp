@@ -35,7 +35,7 @@ TipView::TipView (const ServiceProvider& p, const StyleWrapper& style)
       link (std::make_shared<DrainLink>())
 {
     if (auto* d = getDispatcher())
-        d->addResponder (this, 1);
+        d->addResponder (this, EventId::Message);
 
     link->view = this;
     taskQueue = p.getService<TaskQueue> (ServiceDomain::Message);

@@ -1,4 +1,4 @@
-#include "ui/drag/MouseMovable.h"
+#include "ui/drag/MouseMovableMouseListener.h"
 #include "ui/support/TestMouse.h"
 
 #include <gtest/gtest.h>

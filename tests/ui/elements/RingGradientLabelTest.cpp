@@ -1,4 +1,5 @@
 #include "core/state/floats/FloatState.h"
+#include "core/state/intbased/EnumState.h"
 #include "ui/controls/CompositeControl.h"
 #include "ui/elements/FlatRingElement.h"
 #include "ui/elements/GradientElement.h"
@@ -11,6 +12,26 @@
 
 namespace lullspan
 {
+namespace labeltest
+{
+enum class FadeTime : int
+{
+    instant,
+    fast,
+    sixteenth
+};
+} // namespace labeltest
+
+template <>
+struct EnumStateTraits<labeltest::FadeTime> : EnumCountTraits<3>
+{
+    static const std::vector<EnumName>* names()
+    {
+        static const std::vector<EnumName> list { { 0, "Instant" }, { 1, "Fast" }, { 2, "1/16" } };
+        return &list;
+    }
+};
+
 namespace
 {
 constexpr float pi = juce::MathConstants<float>::pi;
@@ -231,6 +252,19 @@ TEST (LabelElement, TextKinds)
     value.setNormalised (0.75f, {});
     EXPECT_EQ (label.getText(), value.getText());
     EXPECT_NE (label.getText(), cases[3].inControl);
+}
+
+TEST (LabelElement, TheValuesOwnTextOfASteppedStateIsTheStepsName)
+{
+    test::EditorTestServices services;
+    EnumState<labeltest::FadeTime> fade (labeltest::FadeTime::fast);
+    ServiceProvider plain;
+    ReactiveControl control (plain, ValueAdapterCarrier { &fade, false });
+    LabelElement label (services, LabelText (std::function<juce::String (int)> {}), {});
+    label.setParentControl (&control);
+    EXPECT_EQ (label.getText(), "Fast");
+    fade.setIndex (2, {});
+    EXPECT_EQ (label.getText(), "1/16");
 }
 
 TEST (LabelElement, PreferredSizeIsTheTextPlusBordersAndTwoPixels)

@@ -186,8 +186,8 @@ TEST_F (SliderFixture, BarDragsMoveBothByWholePixelsToTheEnds)
     EXPECT_EQ (highPos(), 144 + 16);
     // Each value is the smallest on the grid whose pixel it is.
     const auto g = slider.getGeometry();
-    EXPECT_EQ (g.lowPosition (low() - 0.00001f), lowPos() - 1);
-    EXPECT_EQ (g.highPosition (high() - 0.00001f), highPos() - 1);
+    EXPECT_EQ (g.lowPosition (low() - 0.000002f), lowPos() - 1);
+    EXPECT_EQ (g.highPosition (high() - 0.000002f), highPos() - 1);
     release();
     // The grab point keeps its place between the handles' inner edges.
     EXPECT_EQ (lastMoveInSlider().x, 115.0f + 16.0f);

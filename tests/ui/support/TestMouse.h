@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/drag/MouseMovable.h"
+#include "ui/drag/MouseMovableMouseListener.h"
 #include "ui/mouse/BwMouse.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -197,6 +197,16 @@ TEST (TextElement, EmptyTextAndPreferredSizes)
     juce::GlyphArrangement glyphs;
     glyphs.addLineOfText (juce::Font (14.0f), longText, 0, 0);
     EXPECT_NEAR (text.getPreferredSize()->x, glyphs.getBoundingBox (0, -1, true).getWidth() + 2, 2.0f);
+
+    // The same size whatever the alignment: centring in the unbounded
+    // measuring box must not cost the glyph positions their precision.
+    const auto leftSize = text.getPreferredSize();
+    for (int flags : { 36, 34, 20 })
+    {
+        style.set (TE::JUSTIFICATION, juce::Justification (flags));
+        text.replaceLists ({ style });
+        EXPECT_EQ (text.getPreferredSize(), leftSize) << flags;
+    }
 }
 
 TEST (TextElement, AWrappedLinkGetsARectanglePerLine)

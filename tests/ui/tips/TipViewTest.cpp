@@ -70,7 +70,7 @@ struct TipFixture
         view->replaceLists ({ style });
     }
 
-    void tip (const juce::String& t) { services.getEventFactory().post (StringEvent (1, t)); }
+    void tip (const juce::String& t) { services.getEventFactory().post (StringEvent (EventId::Message, t)); }
     void drain() { services.deliverEvents(); }
     TipViewLayout& layout() { return view->getTipLayout(); }
     juce::Rectangle<int> boundsOf (const char* name)
