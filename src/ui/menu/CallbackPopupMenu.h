@@ -19,7 +19,11 @@ public:
     using Callbacks = std::vector<std::function<void()>>;
 
     CallbackPopupMenu (const ServiceProvider& provider, const StyleWrapper& menuStyle);
-    ~CallbackPopupMenu();
+    ~CallbackPopupMenu() override;
+
+    // The builder fills this very menu: a copy would fill the original.
+    CallbackPopupMenu (const CallbackPopupMenu&) = delete;
+    CallbackPopupMenu& operator= (const CallbackPopupMenu&) = delete;
 
     // Adds an item that runs the callback. An empty callback adds nothing.
     void addItem (std::function<void()> callback, const juce::String& text, bool enabled = true, bool ticked = false);

@@ -40,9 +40,9 @@ juce::Colour scaledAlpha (juce::Colour c, float factor)
 OscilloscopeView::Layer::Layer (const ServiceProvider& provider, OscilloscopeBuffer* feed, const StyleWrapper& style)
     : data (feed)
 {
-    AttributeListSet lists = style.resolve (provider);
-    if (! lists.empty())
-        replaceLists (std::move (lists));
+    AttributeListSet resolved = style.resolve (provider);
+    if (! resolved.empty())
+        replaceLists (std::move (resolved));
 }
 
 OscilloscopeView::Layer::~Layer() = default;
@@ -53,8 +53,8 @@ const AttributeRegistry& OscilloscopeView::Layer::getAttributeRegistry() const
 }
 
 //==============================================================================
-OscilloscopeView::OscilloscopeView (const ServiceProvider& provider, const StyleWrapper& style)
-    : ConfigurableElement (provider), TimerSlave (provider)
+OscilloscopeView::OscilloscopeView (const ServiceProvider& serviceProvider, const StyleWrapper& style)
+    : ConfigurableElement (serviceProvider), TimerSlave (serviceProvider)
 {
     // Defaults for a style that resolves to no lists (a style replaces them).
     setAttribute (VIEW_MODE, 0);
@@ -62,7 +62,7 @@ OscilloscopeView::OscilloscopeView (const ServiceProvider& provider, const Style
     setAttribute (DRAW_RIGHTCHANNEL, true);
     setAttribute (LOOPED, true);
     setInterceptsMouseClicks (false, false);
-    provider.getService<BufferedImageHandler> (ServiceDomain::Editor)->addComponent (*this);
+    serviceProvider.getService<BufferedImageHandler> (ServiceDomain::Editor)->addComponent (*this);
     setStyle (style);
     smoothScroll = true;
 }
@@ -419,11 +419,11 @@ void OscilloscopeView::drawTrace (juce::Graphics& g, Layer& layer, const Frame& 
         };
 
         const auto& columns = frame.data->left;
-        newSegment (-1.0f, y (columns[(frame.start + w - 1) % frame.count]));
+        newSegment (-1.0f, y (columns[(std::size_t) ((frame.start + w - 1) % frame.count)]));
         float prev = -1.0f;
         for (int i = 0; i < w; ++i)
         {
-            auto& column = columns[(frame.start + i) % frame.count];
+            auto& column = columns[(std::size_t) ((frame.start + i) % frame.count)];
             float expected = column.written.load (std::memory_order_relaxed);
             const float cur = std::isfinite (expected) ? expected : 0.0f;
             // Fade it, unless the audio thread has written the column since

@@ -2,6 +2,10 @@
 #include "ui/services/OpenGlHandler.h"
 #include "ui/services/StateControls.h"
 #include "ui/services/UiModifierState.h"
+#include "ui/style/StyleWrapper.h"
+#include "ui/svg/UiCache.h"
+
+#include <cstring>
 #include "ui/support/EditorTestServices.h"
 
 #include <gtest/gtest.h>
@@ -185,5 +189,35 @@ TEST (OpenGlHandler, SwitchesBufferingOn)
     EXPECT_TRUE (images.isBuffered());
 }
 
+} // namespace
+} // namespace lullspan
+
+namespace lullspan
+{
+namespace
+{
+// The caches go with the editor domain; what they handed out stays usable.
+TEST (EditorDomainTeardown, CachesCloseWithTheDomainAndTheirImagesOutliveThem)
+{
+    static const char* const text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+                                    "<rect width=\"8\" height=\"8\" fill=\"#ff0000\"/></svg>";
+    static const EmbeddedResource record { "dot.svg", text, (int) std::strlen (text) };
+
+    std::unique_ptr<Svg> image;
+    {
+        test::EditorTestServices services;
+        auto& cache = services.getProvider().addService (ServiceDomain::Editor, std::make_unique<UiCache>());
+        image = cache.loadSvg (record, juce::Colour (0xff00ff00));
+        const auto& set = StyleWrapper (&BaseStyles::menuStyle).resolve (services);
+        EXPECT_EQ (set.size(), 1u);
+        services.closeEditorDomain();
+        EXPECT_EQ (services.getProvider().findService<UiCache> (ServiceDomain::Editor), nullptr);
+        EXPECT_EQ (services.getProvider().findService<StylesCache> (ServiceDomain::Editor), nullptr);
+    }
+    juce::Image canvas (juce::Image::ARGB, 8, 8, true);
+    juce::Graphics g (canvas);
+    image->draw (g, 1.0f); // clean under ASan
+    EXPECT_EQ (canvas.getPixelAt (4, 4), juce::Colour (0xff00ff00));
+}
 } // namespace
 } // namespace lullspan
