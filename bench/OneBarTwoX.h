@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/support/TestStates.h"
+#include "testkit/TestStates.h"
 
 namespace lullspan::bench
 {

@@ -13,7 +13,7 @@
 #include "ui/attributes/kinds/GradientElementAttributes.h"
 #include "ui/style/StyleWrapper.h"
 
-#include "ui/support/TestStyles.h"
+#include "testkit/TestStyles.h"
 
 #include <benchmark/benchmark.h>
 

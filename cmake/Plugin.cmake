@@ -36,7 +36,7 @@ target_compile_definitions(Lullspan PUBLIC
   ${LULLSPAN_JUCE_DEFINITIONS}
   # Debian's JUCE ignores the LV2URI argument.
   JucePlugin_LV2URI="${LULLSPAN_LV2_URI}"
-  LULLSPAN_UPDATE_ENDPOINT="${LULLSPAN_UPDATE_ENDPOINT}")
+  LULLSPAN_UPDATE_HOST="${LULLSPAN_UPDATE_HOST}")
 
 target_compile_options(Lullspan PUBLIC ${LULLSPAN_JUCE_WARNING_FLAGS})
 set_target_properties(Lullspan PROPERTIES POSITION_INDEPENDENT_CODE ON)

@@ -34,8 +34,9 @@ lullspan_add_subsystem(lullspan_ui ui)
 lullspan_add_subsystem(lullspan_screens screens)
 lullspan_add_subsystem(lullspan_editor product/editor)
 
-# Dependencies between the subsystems; cycles between static libraries are
-# resolved by CMake repeating them on the link line.
+# Dependencies between the subsystems. scripts/check-layering reads the
+# lullspan_depends lines below, refuses cycles among them and fails on any
+# include under src/ that they do not allow.
 function(lullspan_depends name)
   if(TARGET ${name})
     foreach(dep ${ARGN})

@@ -1,19 +1,19 @@
 #include "online/SystemInformationService.h"
 
-#include "audio/math/AudioMath.h"
 #include "core/preferences/PreferenceStore.h"
 #include "core/preferences/Preferences.h"
 #include "core/product/ProductConstants.h"
 #include "online/BuildInfo.h"
 #include "online/PlatformDescription.h"
+#include "online/ReportableAudio.h"
 #include "online/ReportableEditor.h"
 #include "online/SystemProbes.h"
 
 namespace lullspan
 {
-SystemInformationService::SystemInformationService (const ServiceProvider& serviceProvider)
+SystemInformationService::SystemInformationService (const ServiceProvider& serviceProvider, const ReportableAudio& audioToReport)
     : ServiceProviderCarrier (serviceProvider),
-      audioMath (serviceProvider.getService<AudioMath> (ServiceDomain::Shared, "AudioMath"))
+      audio (audioToReport)
 {
     // The product processor registers itself at the end of its construction.
     serviceProvider.addServiceListener<Service> (ServiceDomain::Audio, "AudioProcessorBase",
@@ -51,8 +51,8 @@ SystemInformationInputs SystemInformationService::collectInputs() const
     in.pluginPath = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName();
 
     in.hostName = juce::PluginHostType().getHostDescription();
-    in.tempo = audioMath->getTempo();
-    in.sampleRate = audioMath->getSampleRateFloat();
+    in.tempo = audio.getPublishedTempo();
+    in.sampleRate = (float) audio.getPublishedSampleRate();
     in.hostPath = juce::File::getSpecialLocation (juce::File::hostApplicationPath).getFullPathName();
 
     in.operatingSystem = getOperatingSystemText();

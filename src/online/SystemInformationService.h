@@ -8,7 +8,7 @@
 
 namespace lullspan
 {
-class AudioMath;
+class ReportableAudio;
 
 // Shared-domain service "SystemInformationService": collects, on request,
 // what a support case needs to know about this plug-in instance, as a tree
@@ -17,10 +17,10 @@ class AudioMath;
 class SystemInformationService : public ServiceProviderCarrier, public Service
 {
 public:
-    // Takes the shared "AudioMath" (which must be registered) and the
-    // processor registered as "AudioProcessorBase" in the audio domain, as
-    // soon as it is.
-    explicit SystemInformationService (const ServiceProvider& serviceProvider);
+    // Reads the tempo and sample rate from audio, which must outlive the
+    // service, and takes the processor registered as "AudioProcessorBase" in
+    // the audio domain as soon as it is.
+    SystemInformationService (const ServiceProvider& serviceProvider, const ReportableAudio& audio);
     ~SystemInformationService() override;
 
     // Rows of the product's own for the "Plugin" section, added between
@@ -35,7 +35,7 @@ public:
     SystemInformationInputs collectInputs() const;
 
 private:
-    AudioMath* audioMath;
+    const ReportableAudio& audio;
     juce::AudioProcessor* processor = nullptr;
 };
 } // namespace lullspan

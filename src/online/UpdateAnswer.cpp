@@ -1,6 +1,6 @@
 #include "online/UpdateAnswer.h"
 
-#include "core/documents/BoundedInflate.h"
+#include "core/documents/containers/BoundedInflate.h"
 #include "online/Base64Url.h"
 #include "texts/Utf8.h"
 

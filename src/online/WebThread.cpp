@@ -8,8 +8,8 @@
 #include "online/UpdateRequest.h"
 #include "texts/Texts.h"
 
-#ifndef LULLSPAN_UPDATE_ENDPOINT
- #define LULLSPAN_UPDATE_ENDPOINT "https://updates.brackwater.invalid/check"
+#ifndef LULLSPAN_UPDATE_HOST
+ #define LULLSPAN_UPDATE_HOST "https://updates.brackwater.invalid"
 #endif
 
 namespace lullspan
@@ -72,7 +72,7 @@ private:
 
 //==============================================================================
 WebThread::WebThread (const ServiceProvider& serviceProvider, const juce::String& name)
-    : Worker (serviceProvider, name), endpoint (LULLSPAN_UPDATE_ENDPOINT)
+    : Worker (serviceProvider, name), endpoint (juce::String (LULLSPAN_UPDATE_HOST) + servicePath)
 {
     serviceProvider.addServiceListener<ProductInformationProvider> (ServiceDomain::Shared,
                                                              [this] (ProductInformationProvider& p) { productInformationProvider = &p; });

@@ -59,7 +59,11 @@ public:
     // Downloads are read into memory; larger files are refused.
     static constexpr juce::int64 maxDownloadBytes = 256 * 1024 * 1024;
 
-    // The endpoint starts as the build's update-service address. The
+    // The update service's script on its host; part of the protocol.
+    static constexpr const char* servicePath = "/connect_2022/v1.py";
+
+    // The endpoint starts as the build's update-service host followed by
+    // servicePath. The
     // "ProductInformationProvider" of the shared domain is taken as soon as it
     // is registered.
     WebThread (const ServiceProvider& serviceProvider, const juce::String& name);

@@ -35,12 +35,24 @@ std::vector<juce::String> readLines (const void* data, size_t size)
     if (data == nullptr || size == 0)
         return lines;
 
-    juce::MemoryInputStream in (data, size, false);
+    // Each line is decoded from the raw bytes: going through a juce::String
+    // first would cut the line at the first malformed sequence.
+    const auto* bytes = static_cast<const char*> (data);
+    size_t start = 0;
 
-    while (! in.isExhausted())
+    while (start < size)
     {
-        const auto line = in.readNextLine();
-        lines.push_back (decodeUtf8 (line.toRawUTF8(), line.getNumBytesAsUTF8()));
+        size_t end = start;
+
+        while (end < size && bytes[end] != '\n' && bytes[end] != '\r' && bytes[end] != 0)
+            ++end;
+
+        lines.push_back (decodeUtf8 (bytes + start, end - start));
+
+        if (end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n')
+            ++end;
+
+        start = end + 1;
     }
 
     return lines;

@@ -23,7 +23,8 @@ struct ParsedTexts
 namespace TextsFileParser
 {
 /** Splits UTF-8 bytes into lines at line feeds, carriage returns and
-    carriage-return line feeds. Malformed UTF-8 becomes U+FFFD. */
+    carriage-return line feeds (a zero byte also ends a line). Each byte of a
+    malformed sequence becomes U+FFFD; the rest of the line is kept. */
 std::vector<juce::String> readLines (const void* data, size_t size);
 
 /** Parses lines (numbered from 1) into a text map; the first definition of an

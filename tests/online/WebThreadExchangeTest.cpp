@@ -276,11 +276,11 @@ TEST (WebThreadUrl, AppendsEveryMapInOrderAndKeepsExistingParameters)
     EXPECT_EQ (url.toString (true), juce::String ("https://example.invalid/page?keep=1&a=1&b=2&a=again&c=x%20y"));
 }
 
-TEST (WebThreadEndpoint, DefaultsToTheBuildSetting)
+TEST (WebThreadEndpoint, IsTheBuildsHostWithTheProtocolsPath)
 {
     test::OnlineTestServices services;
     ExchangeThread thread (services.getProvider());
-    EXPECT_EQ (thread.getEndpoint(), juce::String (LULLSPAN_UPDATE_ENDPOINT));
+    EXPECT_EQ (thread.getEndpoint(), juce::String (LULLSPAN_UPDATE_HOST) + "/connect_2022/v1.py");
 }
 } // namespace
 } // namespace lullspan

@@ -215,6 +215,25 @@ TEST_F (TextsFileSource, LargestAcceptedFileIsRead)
     EXPECT_EQ (r.custom.getText().length(), (int) TextSourceBytes::maxFileBytes - 8);
 }
 
+// A texts file saved by an editor in another encoding: each stray byte shows
+// as U+FFFD and the texts around it stay whole.
+TEST_F (TextsFileSource, MalformedBytesInAFileReadAsReplacementCharacters)
+{
+    FileRegistry r;
+    auto& other = r.registry.add ("other");
+    const std::string bytes ("custom\n\tThe price is 5 \x80 per unit, \xc1\xbf ok\n"
+                             "\t\xc3\xa4 \xe2\x82\xac cut \xe2\x82\r\n"
+                             "other\n\tstill here\n");
+    ASSERT_TRUE (file.replaceWithData (bytes.data(), bytes.size()));
+    r.registry.manager.setSource ({ TextSource::File, file.getFullPathName() }, false);
+
+    const auto r3 = juce::String::fromUTF8 ("\xef\xbf\xbd");
+    EXPECT_EQ (r.custom.getText(), "The price is 5 " + r3 + " per unit, " + r3 + r3 + " ok "
+                                       + juce::String::fromUTF8 ("\xc3\xa4 \xe2\x82\xac cut ") + r3 + r3);
+    EXPECT_EQ (other.getText(), "still here");
+    EXPECT_TRUE (r.registry.manager.getErrors().isEmpty());
+}
+
 TEST (TextManager, InlineSourceWithNonAsciiIsReadToItsEnd)
 {
     test::TestRegistry registry;

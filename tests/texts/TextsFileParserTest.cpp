@@ -90,6 +90,37 @@ TEST (TextsFileParser, LongLinesAreNeverIds)
     EXPECT_EQ (parsed.errors, juce::StringArray ({ "[line:1] PARSE ERROR: Expecting text ID", "[line:2] PARSE ERROR: Expecting text ID" }));
 }
 
+// Bytes that are not UTF-8 turn into U+FFFD, one per byte, and the rest of
+// the line and of the file is read as usual.
+TEST (TextsFileParser, MalformedBytesAreReplacedAndNothingAfterThemIsLost)
+{
+    const juce::String r = juce::String::fromUTF8 ("\xef\xbf\xbd");
+    struct Case
+    {
+        const char* name;
+        std::string line;
+        juce::String text;
+    };
+    const Case cases[] = {
+        { "lone 0x80", "The price is 5 \x80 per unit", "The price is 5 " + r + " per unit" },
+        { "overlong C1 BF", "ab\xc1\xbf" "cd", "ab" + r + r + "cd" },
+        { "truncated at the line end", "euro \xe2\x82", "euro " + r + r },
+        { "valid multibyte", "\xc3\xa4 \xe2\x82\xac \xf0\x9f\x8e\xb5 \xd0\x96",
+          juce::String::fromUTF8 ("\xc3\xa4 \xe2\x82\xac \xf0\x9f\x8e\xb5 \xd0\x96") },
+    };
+    for (const auto& c : cases)
+    {
+        for (const char* lineEnd : { "\n", "\r\n", "\r" })
+        {
+            const auto parsed = parseText ("a\n\t" + c.line + lineEnd + "\tnext" + lineEnd + "b\n\tB\n");
+            const auto texts = textsOf (parsed);
+            EXPECT_EQ (texts.at ("a"), c.text + " next") << c.name;
+            EXPECT_EQ (texts.at ("b"), "B") << c.name;
+            EXPECT_TRUE (parsed.errors.isEmpty()) << c.name;
+        }
+    }
+}
+
 TEST (TextsFileParser, ZeroByteEndsALine)
 {
     const std::string content ("a\n\tone\0\ttwo\n", 12);

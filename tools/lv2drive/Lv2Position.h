@@ -15,8 +15,8 @@ class UridTable
 public:
     UridTable();
 
-    LV2_URID map(const char* uri);
-    const char* unmap(LV2_URID urid) const;
+    LV2_URID map (const char* uri);
+    const char* unmap (LV2_URID urid) const;
 
     LV2_URID_Map mapFeature {};
     LV2_URID_Unmap unmapFeature {};
@@ -32,7 +32,7 @@ struct Transport
     int64_t frame = 0;
     bool rolling = false;
     int64_t bar = 0;
-    double barBeat = 0.0;      // beats of the unit since the bar start
+    double barBeat = 0.0; // beats of the unit since the bar start
     int beatsPerBar = 4;
     int beatUnit = 4;
     double beatsPerMinute = 120.0; // beats of the unit
@@ -43,11 +43,11 @@ struct Transport
 class SequenceWriter
 {
 public:
-    SequenceWriter(UridTable& urids, std::vector<uint8_t>& buffer);
+    SequenceWriter (UridTable& urids, std::vector<uint8_t>& buffer);
 
     void clear();
-    void writePosition(const Transport& transport);
-    void writeParameter(const std::string& propertyUri, float value);
+    void writePosition (const Transport& transport);
+    void writeParameter (const std::string& propertyUri, float value);
 
 private:
     UridTable& urids;

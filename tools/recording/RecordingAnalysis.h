@@ -21,10 +21,10 @@ struct Recording
 
 struct Expectation
 {
-    int barLength = 96000;  // samples per bar at the host's tempo and metre
-    int clickSpacing = 24000; // samples between two input clicks
-    int blockSize = 512;    // the host's period
-    double slowDown = 2.0;  // output time per input time inside a bar
+    int barLength = 96000;          // samples per bar at the host's tempo and metre
+    int clickSpacing = 24000;       // samples between two input clicks
+    int blockSize = 512;            // the host's period
+    double slowDown = 2.0;          // output time per input time inside a bar
     double minMatchingBlocks = 0.9; // share of sounding rolling blocks that must match
 };
 
@@ -39,5 +39,5 @@ struct Finding
 // lost), and in the blocks that sound the outputs follow the input slowed down
 // inside each bar and restarted at every bar start (compared block by block
 // through their RMS, which the effect's resampling and smoothing keep).
-Finding analyse(const Recording& recording, const Expectation& expectation);
+Finding analyse (const Recording& recording, const Expectation& expectation);
 } // namespace lullspan::recording

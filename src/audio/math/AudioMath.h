@@ -4,6 +4,7 @@
 #include "core/services/Service.h"
 #include "core/services/ServiceProviderCarrier.h"
 #include "core/util/AbstractBroadcaster.h"
+#include "online/ReportableAudio.h"
 
 #include <vector>
 
@@ -19,7 +20,8 @@ namespace lullspan
 // finite position.
 class AudioMath : public AbstractBroadcaster<SamplerateListener>,
                   public Service,
-                  public ServiceProviderCarrier
+                  public ServiceProviderCarrier,
+                  public ReportableAudio
 {
 public:
     static constexpr double initialSampleRate = 44100.0;
@@ -46,6 +48,9 @@ public:
     void setPlaying (bool isNowPlaying) noexcept { playing = isNowPlaying; }
 
     double getTempo() const noexcept { return tempo; }
+    // The tempo and sample rate for readers on other threads (ReportableAudio).
+    double getPublishedTempo() const override { return tempo; }
+    double getPublishedSampleRate() const override { return sampleRate; }
     // Quarter notes per minute; a tempo that is not finite counts as 120 and
     // anything below 1 as 1.
     void setTempo (double quarterNotesPerMinute) noexcept;

@@ -12,12 +12,13 @@ constexpr float halfPi = 1.5707964f;
 
 DryWetEqualPower::DryWetEqualPower (const ServiceProvider& serviceProvider, StereoBlock& mainBlock,
                                     StereoBlock& dryBlock, ValuePort& mixValues, const ValuePort& fadeValues,
-                                    AudioClient& wetClient)
+                                    const ValuePort& gateValues, AudioClient& wetClient)
     : AudioClient (serviceProvider),
       main (mainBlock),
       dry (dryBlock),
       mixPort (mixValues),
       fadePort (fadeValues),
+      gatePort (gateValues),
       wet (wetClient)
 {
 }
@@ -27,10 +28,36 @@ void DryWetEqualPower::process (int numSamples)
     const int n = std::clamp (numSamples, 0, maxSubBlockSize);
     dry.copyFrom (main, n);
     wet.process (n);
-    if (main.isConstant())
+    if (gatePort.isConstant() && gatePort.first() <= 0.0f)
+    {
+        main.copyFrom (dry, n);
         return;
-    applyFadeToMix (n);
-    mix (n);
+    }
+    if (! main.isConstant())
+    {
+        applyFadeToMix (n);
+        mix (n);
+    }
+    if (gatePort.perSample || gatePort.first() < 1.0f)
+        blendWithDry (n);
+}
+
+void DryWetEqualPower::blendWithDry (int n) noexcept
+{
+    main.expand (n);
+    const float* g = gatePort.data();
+    const bool gateMoves = gatePort.perSample;
+    const bool dryMoves = dry.perSample;
+    for (int i = 0; i < n; ++i)
+    {
+        const float share = gateMoves ? g[i] : g[0];
+        const float dryLeft = dryMoves ? dry.left[i] : dry.left[0];
+        const float dryRight = dryMoves ? dry.right[i] : dry.left[0];
+        // Written so that a mix equal to the dry signal (the effect off)
+        // stays the dry signal exactly.
+        main.left[i] = dryLeft + (main.left[i] - dryLeft) * share;
+        main.right[i] = dryRight + (main.right[i] - dryRight) * share;
+    }
 }
 
 void DryWetEqualPower::applyFadeToMix (int n) noexcept

@@ -10,7 +10,7 @@
 #include "audio/processor/MasterVolume.h"
 #include "audio/routine/AllPorts.h"
 #include "audio/smoothing/AbstractValueSmootherProcessor.h"
-#include "core/documents/PluginStateTransmitter.h"
+#include "core/documents/loaders/PluginStateTransmitter.h"
 #include "core/events/EventFactory.h"
 #include "core/preferences/Preferences.h"
 #include "core/product/ProductFactoryBase.h"
@@ -349,6 +349,9 @@ void AudioProcessorBase::timerCallback()
     }
     if (uiQueue != nullptr)
         uiQueue->drain();
+    // A save from a host thread while this thread is busy is then at most
+    // one tick behind.
+    transmitter->refreshWriteFallback();
 }
 
 //==============================================================================

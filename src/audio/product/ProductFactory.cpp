@@ -6,7 +6,7 @@
 #include "audio/routine/AllPorts.h"
 #include "audio/routine/SharedObjects.h"
 #include "audio/smoothing/ValueSmootherProcessor.h"
-#include "core/documents/PluginStateTransmitter.h"
+#include "core/documents/loaders/PluginStateTransmitter.h"
 #include "core/notifications/Notifications.h"
 #include "core/product/ProductInfo.h"
 #include "online/ProductInformationProvider.h"
@@ -38,7 +38,7 @@ void ProductFactory::addSharedServices()
 
     // Web requests and web links describe the product through it.
     registerProductInformationProvider (services);
-    addService (shared, std::make_unique<SystemInformationService> (services));
+    addService (shared, std::make_unique<SystemInformationService> (services, audioMath));
     addService (shared, std::make_unique<SharedObjects>());
     // Its default request is the record after the embedded bank's header.
     PluginStateTransmitter::create (services);

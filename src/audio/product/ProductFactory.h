@@ -15,8 +15,9 @@ struct PluginStateDescription
 };
 
 // This product's factory: its state, its description and the services it
-// adds to the shared, audio and message domains.
-class ProductFactory final
+// adds to the shared, audio and message domains. Tests derive from it to add
+// services of their own at the same points.
+class ProductFactory
     : public AbstractProductFactory<PluginState, void, DocumentConverterWrapper<DocumentConverter>, PluginStateDescription>
 {
 public:

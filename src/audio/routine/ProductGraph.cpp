@@ -14,6 +14,7 @@ ProductGraph::ProductGraph (const ServiceProvider& serviceProvider, AllPorts& al
       smoothers (smootherProcessor),
       shared (sharedObjects),
       fade (serviceProvider, states.powerOn, states.fadeIn, states.fadeOut, allPorts.fade),
+      transportGate (serviceProvider),
       slowDown (serviceProvider, allPorts.middleBand, states.loopLength, states.mode, allPorts.fade,
                 states.smoothLength, historyCapacity),
       lowClient (serviceProvider, allPorts.lowBand),
@@ -31,7 +32,8 @@ ProductGraph::ProductGraph (const ServiceProvider& serviceProvider, AllPorts& al
                          default: return slowDown;
                      }
                  }),
-      dryWet (serviceProvider, allPorts.main, allPorts.dry, allPorts.mix.port, allPorts.fade, multiband)
+      dryWet (serviceProvider, allPorts.main, allPorts.dry, allPorts.mix.port, allPorts.fade, transportGate.getPort(),
+              multiband)
 {
 }
 
@@ -62,6 +64,7 @@ void ProductGraph::processSubBlock (juce::AudioBuffer<float>& buffer, int offset
 
     if (audioMath.isPlaying())
         fade.step (n);
+    transportGate.step (n);
 
     dryWet.process (n);
 

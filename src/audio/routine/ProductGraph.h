@@ -3,6 +3,7 @@
 #include "audio/mix/Bypass.h"
 #include "audio/mix/DryWetEqualPower.h"
 #include "audio/mix/Fade.h"
+#include "audio/mix/TransportGate.h"
 #include "audio/multiband/Multiband.h"
 #include "audio/routine/AllPorts.h"
 #include "audio/routine/SharedObjects.h"
@@ -31,7 +32,8 @@ struct GraphStates
 };
 
 // The product's sound: input, on/off fade, band split with the slow-down
-// effect on the middle band, equal-power dry/wet mix, output. Every object
+// effect on the middle band, equal-power dry/wet mix, output. While the host
+// is stopped the mix gives way to the input itself (see TransportGate). Every object
 // is built here and keeps the ports and states it works on; processing a
 // sub-block allocates nothing.
 class ProductGraph
@@ -54,6 +56,7 @@ public:
     void reset();
 
     Fade& getFade() noexcept { return fade; }
+    TransportGate& getTransportGate() noexcept { return transportGate; }
     SlowDown& getSlowDown() noexcept { return slowDown; }
     Multiband& getMultiband() noexcept { return multiband; }
 
@@ -63,6 +66,7 @@ private:
     AbstractValueSmootherProcessor* smoothers;
     SharedObjects* shared;
     Fade fade;
+    TransportGate transportGate;
     SlowDown slowDown;
     Bypass lowClient;
     Bypass highClient;

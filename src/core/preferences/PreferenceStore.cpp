@@ -1,5 +1,7 @@
 #include "core/preferences/PreferenceStore.h"
 
+#include "core/preferences/PreferenceFileReader.h"
+
 #include "texts/Utf8.h"
 
 #include <juce_data_structures/juce_data_structures.h>
@@ -149,13 +151,9 @@ PreferenceStore::FileSignature PreferenceStore::readSignature() const
 
 void PreferenceStore::takeValues (const juce::StringPairArray& fileValues)
 {
-    // A damaged file may hold malformed UTF-8, which juce::String operations
-    // do not survive; such bytes read as replacement characters.
-    const auto clean = [] (const juce::String& text) { return decodeUtf8 (text.toRawUTF8(), text.getNumBytesAsUTF8()); };
-
     values.clear();
     for (int i = 0; i < fileValues.size(); ++i)
-        values[clean (fileValues.getAllKeys()[i])] = clean (fileValues.getAllValues()[i]);
+        values[fileValues.getAllKeys()[i]] = fileValues.getAllValues()[i];
 }
 
 void PreferenceStore::reloadIfChanged()
@@ -167,9 +165,7 @@ void PreferenceStore::reloadIfChanged()
     if (loaded && signature == loadedSignature)
         return;
 
-    juce::PropertiesFile properties (file, storeOptions());
-    takeValues (properties.getAllProperties());
-    properties.setNeedsToBeSaved (false);
+    takeValues (readPreferenceFile (file));
 
     loadedSignature = signature;
     loaded = true;
@@ -200,11 +196,16 @@ bool PreferenceStore::write (const juce::String& key, const juce::String& value)
     if (file.exists() && ! juce::FileInputStream (file).openedOk())
         return false;
 
+    // The other values come from the raw bytes, so that a malformed one is
+    // written back as replacement characters rather than cut short.
+    const auto current = readPreferenceFile (file);
     juce::PropertiesFile properties (file, storeOptions());
     // Set through the plain property list: PropertySet::setValue would also
     // post a change message to the message thread, which nobody listens to.
     auto& all = properties.getAllProperties();
-    const bool changed = ! all.containsKey (key) || all[key] != value;
+    const bool damaged = all != current;
+    all = current;
+    const bool changed = damaged || ! all.containsKey (key) || all[key] != value;
     all.set (key, value);
 
     bool ok = true;

@@ -1,7 +1,7 @@
 #include "core/product/ProductFactoryBase.h"
 
 #include "core/events/CollectingEventFactory.h"
-#include "core/services/MessageDomainShutdown.h"
+#include "core/product/MessageDomainShutdown.h"
 #include "core/state/dispatch/AudioModificationDispatcher.h"
 #include "core/state/dispatch/UserModificationDispatcherEnvironment.h"
 #include "core/state/environment/ModuleStateModelEnvironment.h"

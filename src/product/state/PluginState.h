@@ -2,6 +2,7 @@
 
 #include "core/state/floats/FloatState.h"
 #include "core/state/intbased/BoolState.h"
+#include "core/state/leaves/BlockLoadStateModel.h"
 #include "core/state/plugin/PluginStateBase.h"
 #include "product/state/ProductStates.h"
 
@@ -32,7 +33,9 @@ public:
     BandState selectedBand { Defs::Band::middle };
     BoolState soloBand { false };
     FloatState mix;
-    FloatState mainVolume;
+    // The output volume is not part of a document: a load leaves it as the
+    // user set it (the member is described, so a plain copy would reset it).
+    BlockLoadStateModel<FloatState> mainVolume;
 
     // The process-wide description (see PluginStateDescriptor).
     const TypeDescriptor& getTypeDescriptor() const override;

@@ -48,13 +48,14 @@ struct MixRig
             main.right[i] = dryRight;
         }
         main.perSample = true;
+        gate.setConstant (1.0f); // the host plays
     }
 
     AudioTestContext context;
     StereoBlock main, dry;
-    ValuePort mix, fade;
+    ValuePort mix, fade, gate;
     FixedWet wet { context.provider, main };
-    DryWetEqualPower mixer { context.provider, main, dry, mix, fade, wet };
+    DryWetEqualPower mixer { context.provider, main, dry, mix, fade, gate, wet };
 };
 
 float equalPower (float m, float dryValue, float wetValue)
@@ -168,6 +169,66 @@ TEST (DryWetEqualPower, AConstantWetBlockIsNotMixed)
     EXPECT_TRUE (rig.main.isConstant());
     EXPECT_EQ (rig.main.left[0], 0.25f);
     EXPECT_EQ (rig.mix.first(), 0.5f);
+}
+
+// Closed, the transport gate leaves the dry block itself, whatever the mix
+// and even where the wet path left a constant block; ramping, it blends the
+// equal-power mix linearly with the dry block.
+TEST (DryWetEqualPower, TransportGateBlendsTheMixWithTheDryBlock)
+{
+    for (float mixValue : { 0.0f, 0.25f, 0.5f, 1.0f })
+    {
+        for (bool constantWet : { false, true })
+        {
+            MixRig rig;
+            rig.wet.makeConstant = constantWet;
+            rig.mix.setConstant (mixValue);
+            rig.fade.setConstant (1.0f);
+            rig.gate.setConstant (0.0f);
+            rig.mixer.process (512);
+            ASSERT_TRUE (rig.main.perSample) << mixValue;
+            for (int i : { 0, 200, 511 })
+            {
+                EXPECT_EQ (rig.main.left[i], dryLeft) << mixValue << " " << i;
+                EXPECT_EQ (rig.main.right[i], dryRight) << mixValue << " " << i;
+            }
+        }
+    }
+
+    // Ramping, on top of a fade that is ramping too.
+    MixRig rig;
+    rig.mix.setConstant (0.5f);
+    rig.fade.perSample = true;
+    rig.gate.perSample = true;
+    for (int i = 0; i < 512; ++i)
+    {
+        rig.fade.values[0][i] = 0.5f + 0.5f * (float) i / 511.0f;
+        rig.gate.values[0][i] = (float) i / 511.0f;
+    }
+    rig.mixer.process (512);
+    for (int i : { 0, 100, 300, 511 })
+    {
+        const float share = (float) i / 511.0f;
+        const float mixed = equalPower (0.5f * (0.5f + 0.5f * share), dryLeft, -0.5f);
+        EXPECT_NEAR (rig.main.left[i], mixed * share + dryLeft * (1.0f - share), 1e-5f) << i;
+    }
+    EXPECT_EQ (rig.main.left[0], dryLeft);
+    EXPECT_FLOAT_EQ (rig.main.left[511], equalPower (0.5f, dryLeft, -0.5f));
+
+    // With the effect off the mix is the dry block, and a ramp keeps it so
+    // exactly (a host starting or stopping with the effect off).
+    MixRig off;
+    off.mix.setConstant (0.7f);
+    off.fade.setConstant (0.0f);
+    off.gate.perSample = true;
+    for (int i = 0; i < 512; ++i)
+        off.gate.values[0][i] = (float) i / 511.0f;
+    off.mixer.process (512);
+    for (int i = 0; i < 512; ++i)
+    {
+        ASSERT_EQ (off.main.left[i], dryLeft) << i;
+        ASSERT_EQ (off.main.right[i], dryRight) << i;
+    }
 }
 
 TEST (DryWetEqualPower, ResetReachesTheWetPath)

@@ -1,6 +1,6 @@
 #include "audio/mix/Fade.h"
 #include "audio/support/AudioTestContext.h"
-#include "audio/support/TestStates.h"
+#include "testkit/TestStates.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "audio/multiband/Multiband.h"
 #include "audio/smoothing/ValueSmootherProcessor.h"
 #include "audio/support/AudioTestContext.h"
-#include "audio/support/TestStates.h"
+#include "testkit/TestStates.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "audio/product/ProductFactory.h"
 #include "core/events/AbstractEventDispatcher.h"
 #include "core/events/CollectingEventFactory.h"
-#include "core/documents/PluginStateTransmitter.h"
+#include "core/documents/loaders/PluginStateTransmitter.h"
 #include "core/events/EventResponder.h"
 #include "core/tasks/TaskQueue.h"
 

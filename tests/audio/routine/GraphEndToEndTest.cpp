@@ -2,7 +2,7 @@
 #include "audio/smoothing/ValueSmootherProcessor.h"
 #include "audio/support/AudioTestContext.h"
 #include "audio/support/HostTransport.h"
-#include "audio/support/TestStates.h"
+#include "testkit/TestStates.h"
 
 #include <gtest/gtest.h>
 

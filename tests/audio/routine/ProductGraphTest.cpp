@@ -2,13 +2,15 @@
 #include "audio/smoothing/ValueSmootherProcessor.h"
 #include "audio/support/AudioTestContext.h"
 #include "audio/support/HostTransport.h"
-#include "audio/support/TestStates.h"
+#include "testkit/TestStates.h"
 #include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace lullspan::test
 {
@@ -74,13 +76,15 @@ TEST (ProductGraph, StoppedHostPassesTheInputAndTheFadeStandsStill)
     rig.states.powerOn.setValue (false);
 
     juce::AudioBuffer<float> reference (2, 1500);
+    // The first stopped samples blend from the mix to the input.
+    const int ramp = (int) (TransportGate::rampSeconds * 48000.0);
     for (int b = 0; b < 3; ++b)
     {
         rig.block (buffer, false);
         GraphRig fresh;
         fresh.sample = rig.sample - 1500;
         fresh.block (reference, false);
-        for (int i = 0; i < 1500; ++i)
+        for (int i = b == 0 ? ramp : 0; i < 1500; ++i)
             ASSERT_EQ (buffer.getSample (0, i), reference.getSample (0, i)) << i;
         EXPECT_EQ (rig.ports->fade.first(), 1.0f);
         EXPECT_TRUE (rig.ports->fade.isConstant());
@@ -95,15 +99,96 @@ TEST (ProductGraph, StoppedHostPassesTheInputAndTheFadeStandsStill)
     EXPECT_LT (rig.shared.activeAmount, 1.0f);
 }
 
-TEST (ProductGraph, EqualPowerMixAppliesAlsoWhileStopped)
+// Dry and wet are the same signal while stopped; their equal-power mix
+// would lift it (by 3 dB at 0.5). The output is the input itself instead,
+// also with the band split and solo set.
+TEST (ProductGraph, StoppedHostPassesTheInputExactlyAtEveryMix)
+{
+    for (float mix : { 0.0f, 0.25f, 0.5f, 1.0f })
+    {
+        for (bool split : { false, true })
+        {
+            GraphRig rig;
+            rig.states.mix.setValue (mix);
+            if (split)
+            {
+                rig.states.splitLow.setValue (0.3f);
+                rig.states.splitHigh.setValue (0.7f);
+                rig.states.soloBand.setValue (true);
+            }
+            rig.smoothers.reset();
+            juce::AudioBuffer<float> buffer (2, 1300);
+            for (int b = 0; b < 3; ++b)
+            {
+                const long long first = rig.sample;
+                rig.block (buffer, false);
+                for (int i = 0; i < 1300; ++i)
+                {
+                    const double t = 2.0 * pi * 220.0 * (double) (first + i) / 48000.0;
+                    ASSERT_EQ (buffer.getSample (0, i), (float) (0.5 * std::sin (t))) << mix << " " << split << " " << i;
+                    ASSERT_EQ (buffer.getSample (1, i), (float) (-0.25 * std::sin (t))) << mix << " " << split << " " << i;
+                }
+            }
+        }
+    }
+}
+
+// Starting and stopping move between the input and the playing mix along a
+// short linear ramp. A steady input shows it: the playing mix at 0.5 lifts
+// it by 3 dB (dry and replay are the same), stopped it is the input, and in
+// between no sample jumps. Switching at once would jump by 40 % of the input.
+TEST (ProductGraph, StartAndStopRampBetweenTheInputAndTheMix)
 {
     GraphRig rig;
     rig.states.mix.setValue (0.5f);
+    rig.states.smoothLength.setValue (0.5f); // hard restarts: a steady replay stays steady
     rig.smoothers.reset();
-    juce::AudioBuffer<float> buffer (2, 512);
-    rig.block (buffer, false);
-    const float input = (float) (0.5 * std::sin (2.0 * pi * 220.0 * 100.0 / 48000.0));
-    EXPECT_NEAR (buffer.getSample (0, 100), input * (std::cos (0.78539816f) + std::sin (0.78539816f)), 1e-6f);
+
+    constexpr float level = 0.5f;
+    const float lifted = level * (std::cos (0.78539816f) + std::sin (0.78539816f));
+    const int ramp = (int) (TransportGate::rampSeconds * 48000.0);
+    std::vector<float> out;
+    // Each start is on a cycle boundary, where the replay begins with the
+    // input itself; elsewhere it would begin with silence, a change of the
+    // effect's own that the mix only passes on.
+    const auto play = [&] (bool playing, int blocks)
+    {
+        juce::AudioBuffer<float> buffer (2, 480);
+        for (int b = 0; b < blocks; ++b)
+        {
+            for (int c = 0; c < 2; ++c)
+                juce::FloatVectorOperations::fill (buffer.getWritePointer (c), level, 480);
+            if (playing && b == 0)
+                rig.transport.beginBlock (480, playing, 120.0, std::ceil (rig.context.audioMath.getQuarterNotePosition()));
+            else
+                rig.transport.beginBlock (480, playing, 120.0);
+            rig.graph.processSubBlock (buffer, 0, 480, 2, 2);
+            rig.transport.endSubBlock (480);
+            out.insert (out.end(), buffer.getReadPointer (0), buffer.getReadPointer (0) + 480);
+        }
+    };
+
+    play (false, 2);
+    play (true, 20);
+    play (false, 3);
+    play (true, 3);
+    ASSERT_EQ (out.size(), 28u * 480u);
+
+    float largestStep = 0.0f;
+    for (size_t i = 1; i < out.size(); ++i)
+        largestStep = std::max (largestStep, std::abs (out[i] - out[i - 1]));
+    EXPECT_LT (largestStep, 0.01f);
+
+    for (size_t i = 0; i < 960; ++i)
+        ASSERT_EQ (out[i], level) << i;
+    // Halfway through the ramp in, then the lifted level.
+    EXPECT_GT (out[960 + (size_t) ramp / 2], level + 0.02f);
+    EXPECT_LT (out[960 + (size_t) ramp / 2], lifted - 0.02f);
+    for (size_t i = 960 + 960; i < 22 * 480; ++i)
+        ASSERT_NEAR (out[i], lifted, 2e-3f) << i;
+    // Stopped again: the input exactly, once the ramp out is over.
+    for (size_t i = 22 * 480 + (size_t) ramp; i < 25 * 480; ++i)
+        ASSERT_EQ (out[i], level) << i;
 }
 
 TEST (ProductGraph, MonoOutputReceivesOnlyTheLeftHalf)

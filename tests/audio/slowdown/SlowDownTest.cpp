@@ -1,7 +1,7 @@
 #include "audio/slowdown/SlowDown.h"
 #include "audio/support/AudioTestContext.h"
 #include "audio/support/HostTransport.h"
-#include "audio/support/TestStates.h"
+#include "testkit/TestStates.h"
 
 #include <gtest/gtest.h>
 

@@ -204,6 +204,55 @@ TEST_F (PreferencesTest, CorruptFileIsReplacedOnTheNextWrite)
     EXPECT_EQ (Preferences::readString (appId, PreferenceKeys::scaling), juce::String ("200"));
 }
 
+// A file in the store's layout whose texts hold bytes that are not UTF-8 (an
+// older build or another program wrote them): each such byte reads as U+FFFD,
+// nothing after it is lost, and a later write keeps the repaired texts.
+TEST_F (PreferencesTest, MalformedBytesReadAsReplacementCharactersAndSurviveAWrite)
+{
+    const std::pair<std::string, std::string> entries[] = {
+        { "Price", "The price is 5 \x80 per unit" },
+        { "Overlong", "ab\xc1\xbf" "cd" },
+        { "Truncated", "euro \xe2\x82" },
+        { "Multibyte", "Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac \xf0\x9f\x8e\xb5" },
+        { "Key\xff" "Name", "value" },
+    };
+    juce::MemoryOutputStream bytes;
+    bytes.writeInt ((int) juce::ByteOrder::makeInt ('P', 'R', 'O', 'P'));
+    bytes.writeInt ((int) std::size (entries));
+    for (const auto& [key, value] : entries)
+    {
+        bytes.write (key.data(), key.size() + 1);
+        bytes.write (value.data(), value.size() + 1);
+    }
+    const auto file = PreferenceStore::getFileFor (appId);
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getDataSize()));
+
+    const auto r = juce::String::fromUTF8 ("\xef\xbf\xbd");
+    const std::pair<juce::String, juce::String> expected[] = {
+        { "Price", "The price is 5 " + r + " per unit" },
+        { "Overlong", "ab" + r + r + "cd" },
+        { "Truncated", "euro " + r + r },
+        { "Multibyte", juce::String::fromUTF8 ("Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac \xf0\x9f\x8e\xb5") },
+        { "Key" + r + "Name", "value" },
+    };
+    const auto expectAll = [&expected]
+    {
+        for (const auto& [key, value] : expected)
+            EXPECT_EQ (Preferences::readString (appId, PreferenceKey (key)), value) << key;
+    };
+    expectAll();
+
+    ASSERT_TRUE (Preferences::writeString (appId, PreferenceKeys::scaling, "150"));
+    expectAll();
+
+    // A second store reads the file as written, not from the first's memory.
+    PreferenceStore fresh (file);
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ (fresh.read (key), value) << key;
+    EXPECT_EQ (fresh.read ("Scaling"), juce::String ("150"));
+}
+
 TEST_F (PreferencesTest, UnwritableFolderReportsFailureAndKeepsNothingStale)
 {
     // The store's folder is taken by a plain file, so nothing can be written.

@@ -1,6 +1,6 @@
 #include "core/events/AbstractEventDispatcher.h"
 #include "core/events/EventFactory.h"
-#include "core/services/MessageDomainShutdown.h"
+#include "core/product/MessageDomainShutdown.h"
 #include "core/services/ServiceProvider.h"
 #include "core/workers/Worker.h"
 #include "core/workers/WorkerHandler.h"

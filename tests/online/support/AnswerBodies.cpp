@@ -1,6 +1,6 @@
 #include "online/support/AnswerBodies.h"
 
-#include "core/documents/BoundedInflate.h"
+#include "core/documents/containers/BoundedInflate.h"
 #include "online/Base64Url.h"
 
 #include <juce_cryptography/juce_cryptography.h>

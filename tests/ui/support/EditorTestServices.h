@@ -6,7 +6,7 @@
 #include "core/tasks/TaskQueue.h"
 #include "ui/style/StylesCache.h"
 
-#include "ui/support/TestStyles.h"
+#include "testkit/TestStyles.h"
 
 #include <memory>
 

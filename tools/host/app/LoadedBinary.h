@@ -9,5 +9,5 @@ namespace lullspan::host
 // first) before the bundle it was pointed at, and keeps the first copy it
 // finds, so an installed older build can take the place of the named one.
 // The failure names the copy that was loaded instead, when there is one.
-juce::Result checkLoadedFromBundle(const juce::File& bundle);
+juce::Result checkLoadedFromBundle (const juce::File& bundle);
 } // namespace lullspan::host

@@ -20,8 +20,8 @@ struct PluginRequest
 class LoadedPlugin
 {
 public:
-    LoadedPlugin(std::unique_ptr<juce::AudioPluginFormat> format,
-                 std::unique_ptr<juce::AudioPluginInstance> instance);
+    LoadedPlugin (std::unique_ptr<juce::AudioPluginFormat> format,
+                  std::unique_ptr<juce::AudioPluginInstance> instance);
     ~LoadedPlugin();
 
     juce::AudioPluginInstance& get() { return *instance; }
@@ -32,5 +32,5 @@ private:
 };
 
 // Loads the plug-in in this process; null with a message on failure.
-std::unique_ptr<LoadedPlugin> loadPlugin(const PluginRequest& request, juce::String& error);
+std::unique_ptr<LoadedPlugin> loadPlugin (const PluginRequest& request, juce::String& error);
 } // namespace lullspan::host

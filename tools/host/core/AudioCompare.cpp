@@ -5,7 +5,7 @@
 
 namespace lullspan::host
 {
-Comparison compareAudio(const AudioData& a, const AudioData& b, double tolerance)
+Comparison compareAudio (const AudioData& a, const AudioData& b, double tolerance)
 {
     Comparison result;
     if (a.sampleRate != b.sampleRate)
@@ -29,9 +29,9 @@ Comparison compareAudio(const AudioData& a, const AudioData& b, double tolerance
     {
         for (int i = 0; i < x.getNumSamples(); ++i)
         {
-            auto d = std::abs(x.getSample(ch, i) - y.getSample(ch, i));
+            auto d = std::abs (x.getSample (ch, i) - y.getSample (ch, i));
             // A NaN on either side never counts as equal.
-            if (std::isnan(d))
+            if (std::isnan (d))
                 d = std::numeric_limits<float>::infinity();
             if (d > tolerance)
                 ++differing;

@@ -10,168 +10,180 @@ namespace lullspan::host
 {
 namespace
 {
-using Handler = std::function<juce::Result(const juce::String&)>;
+using Handler = std::function<juce::Result (const juce::String&)>;
 
-juce::File fileArgument(const juce::String& path)
+juce::File fileArgument (const juce::String& path)
 {
-    return juce::File::getCurrentWorkingDirectory().getChildFile(path);
+    return juce::File::getCurrentWorkingDirectory().getChildFile (path);
 }
 
-juce::Result bad(const juce::String& option, const juce::String& value, const juce::String& expected)
+juce::Result bad (const juce::String& option, const juce::String& value, const juce::String& expected)
 {
-    return juce::Result::fail("bad value \"" + value + "\" for " + option + ": expected " + expected);
+    return juce::Result::fail ("bad value \"" + value + "\" for " + option + ": expected " + expected);
 }
 
 // A handler that stores a number accepted by the predicate; T may be a
 // number type or an optional one.
 template <typename T>
-Handler number(const char* option, T& target, std::function<bool(double)> valid, const char* expected)
+Handler number (const char* option, T& target, std::function<bool (double)> valid, const char* expected)
 {
-    return [=, &target](const juce::String& text) {
+    return [=, &target] (const juce::String& text)
+    {
         double value = 0.0;
-        if (!parseNumber(text, value) || !valid(value))
-            return bad(option, text, expected);
+        if (! parseNumber (text, value) || ! valid (value))
+            return bad (option, text, expected);
         target = (T) value;
         return juce::Result::ok();
     };
 }
 
-Handler file(std::optional<juce::File>& target)
+Handler file (std::optional<juce::File>& target)
 {
-    return [&target](const juce::String& path) {
-        target = fileArgument(path);
+    return [&target] (const juce::String& path)
+    {
+        target = fileArgument (path);
         return juce::Result::ok();
     };
 }
 
-bool positive(double v) { return v > 0.0; }
-bool nonNegative(double v) { return v >= 0.0; }
-bool anyValue(double) { return true; }
+bool positive (double v) { return v > 0.0; }
+bool nonNegative (double v) { return v >= 0.0; }
+bool anyValue (double) { return true; }
 
-juce::Result parseBlockSizes(const juce::String& text, std::vector<int>& sizes)
+juce::Result parseBlockSizes (const juce::String& text, std::vector<int>& sizes)
 {
     sizes.clear();
-    for (const auto& item : juce::StringArray::fromTokens(text, ",", ""))
+    for (const auto& item : juce::StringArray::fromTokens (text, ",", ""))
     {
         int size = 0;
-        if (!parseInteger(item, size) || size < 1)
-            return bad("--block", text, "a positive size or a comma-separated list of them");
-        sizes.push_back(size);
+        if (! parseInteger (item, size) || size < 1)
+            return bad ("--block", text, "a positive size or a comma-separated list of them");
+        sizes.push_back (size);
     }
     if (sizes.empty())
-        return bad("--block", text, "a positive size or a comma-separated list of them");
+        return bad ("--block", text, "a positive size or a comma-separated list of them");
     return juce::Result::ok();
 }
 
-juce::Result parseTimeSignature(const juce::String& text, HostOptions& o)
+juce::Result parseTimeSignature (const juce::String& text, HostOptions& o)
 {
     int num = 0, den = 0;
-    if (!text.containsChar('/') || !parseInteger(text.upToFirstOccurrenceOf("/", false, false), num)
-        || !parseInteger(text.fromFirstOccurrenceOf("/", false, false), den) || num < 1 || den < 1
-        || !juce::isPowerOfTwo(den))
-        return bad("--timesig", text, "<beats>/<note value>, e.g. 4/4 or 7/8");
+    if (! text.containsChar ('/') || ! parseInteger (text.upToFirstOccurrenceOf ("/", false, false), num)
+        || ! parseInteger (text.fromFirstOccurrenceOf ("/", false, false), den) || num < 1 || den < 1
+        || ! juce::isPowerOfTwo (den))
+        return bad ("--timesig", text, "<beats>/<note value>, e.g. 4/4 or 7/8");
     o.timeSigNumerator = num;
     o.timeSigDenominator = den;
     return juce::Result::ok();
 }
 
-std::map<juce::String, Handler> valueOptions(HostOptions& o, bool& signalGiven)
+std::map<juce::String, Handler> valueOptions (HostOptions& o, bool& signalGiven)
 {
     std::map<juce::String, Handler> h;
-    h["--plugin"] = [&o](const juce::String& v) {
-        o.pluginPath = fileArgument(v).getFullPathName();
+    h["--plugin"] = [&o] (const juce::String& v)
+    {
+        o.pluginPath = fileArgument (v).getFullPathName();
         return juce::Result::ok();
     };
-    h["--format"] = [&o](const juce::String& v) {
+    h["--format"] = [&o] (const juce::String& v)
+    {
         if (v != "vst3" && v != "lv2")
-            return bad("--format", v, "vst3 or lv2");
+            return bad ("--format", v, "vst3 or lv2");
         o.format = v;
         return juce::Result::ok();
     };
-    h["--lv2-uri"] = [&o](const juce::String& v) {
+    h["--lv2-uri"] = [&o] (const juce::String& v)
+    {
         o.lv2Uri = v;
         return juce::Result::ok();
     };
-    h["--out"] = file(o.outputFile);
-    h["--in"] = file(o.inputFile);
-    h["--write-input"] = file(o.writeInputTo);
-    h["--signal"] = [&o, &signalGiven](const juce::String& v) {
-        const auto signalText = parseSignalSpec(v);
-        if (!signalText)
-            return bad("--signal", v, "sine:<Hz>, clicks:<per minute> or noise[:<seed>]");
+    h["--out"] = file (o.outputFile);
+    h["--in"] = file (o.inputFile);
+    h["--write-input"] = file (o.writeInputTo);
+    h["--signal"] = [&o, &signalGiven] (const juce::String& v)
+    {
+        const auto signalText = parseSignalSpec (v);
+        if (! signalText)
+            return bad ("--signal", v, "sine:<Hz>, clicks:<per minute> or noise[:<seed>]");
         o.signal = *signalText;
         signalGiven = true;
         return juce::Result::ok();
     };
-    h["--seconds"] = number("--seconds", o.seconds, positive, "a positive number of seconds");
-    h["--rate"] = number("--rate", o.sampleRate, positive, "a positive sample rate");
-    h["--channels"] = number("--channels", o.channels, [](double v) { return v == 1.0 || v == 2.0; },
-                             "1 or 2");
-    h["--block"] = [&o](const juce::String& v) { return parseBlockSizes(v, o.blockSizes); };
-    h["--tempo"] = number("--tempo", o.bpm, positive, "a positive tempo in beats per minute");
-    h["--timesig"] = [&o](const juce::String& v) { return parseTimeSignature(v, o); };
-    h["--start-ppq"] = number("--start-ppq", o.startPpq, anyValue, "a position in quarter notes");
-    h["--play-at"] = number("--play-at", o.playAtSeconds, nonNegative, "a time in seconds");
-    h["--stop-at"] = number("--stop-at", o.stopAtSeconds, nonNegative, "a time in seconds");
-    h["--param"] = [&o](const juce::String& v) {
-        const auto assignment = parseAssignment(v);
-        if (!assignment)
-            return bad("--param", v, "<name>=<value>");
-        o.parameters.push_back(*assignment);
+    h["--seconds"] = number ("--seconds", o.seconds, positive, "a positive number of seconds");
+    h["--rate"] = number ("--rate", o.sampleRate, positive, "a positive sample rate");
+    h["--channels"] = number (
+        "--channels", o.channels, [] (double v)
+        { return v == 1.0 || v == 2.0; },
+        "1 or 2");
+    h["--block"] = [&o] (const juce::String& v)
+    { return parseBlockSizes (v, o.blockSizes); };
+    h["--tempo"] = number ("--tempo", o.bpm, positive, "a positive tempo in beats per minute");
+    h["--timesig"] = [&o] (const juce::String& v)
+    { return parseTimeSignature (v, o); };
+    h["--start-ppq"] = number ("--start-ppq", o.startPpq, anyValue, "a position in quarter notes");
+    h["--play-at"] = number ("--play-at", o.playAtSeconds, nonNegative, "a time in seconds");
+    h["--stop-at"] = number ("--stop-at", o.stopAtSeconds, nonNegative, "a time in seconds");
+    h["--param"] = [&o] (const juce::String& v)
+    {
+        const auto assignment = parseAssignment (v);
+        if (! assignment)
+            return bad ("--param", v, "<name>=<value>");
+        o.parameters.push_back (*assignment);
         return juce::Result::ok();
     };
-    h["--save-state"] = file(o.saveState);
-    h["--load-state"] = file(o.loadState);
-    h["--tolerance"] = number("--tolerance", o.tolerance, nonNegative, "a non-negative number");
+    h["--save-state"] = file (o.saveState);
+    h["--load-state"] = file (o.loadState);
+    h["--tolerance"] = number ("--tolerance", o.tolerance, nonNegative, "a non-negative number");
     return h;
 }
 
-juce::Result checkCombination(HostOptions& o, const juce::StringArray& given, bool signalGiven)
+juce::Result checkCombination (HostOptions& o, const juce::StringArray& given, bool signalGiven)
 {
-    const auto has = [&given](const char* option) { return given.contains(option); };
+    const auto has = [&given] (const char* option)
+    { return given.contains (option); };
 
     if (o.mode == HostOptions::Mode::compare)
     {
         for (const auto& option : given)
             if (option != "--compare" && option != "--tolerance")
-                return juce::Result::fail("--compare takes only --tolerance, not " + option);
+                return juce::Result::fail ("--compare takes only --tolerance, not " + option);
         return juce::Result::ok();
     }
-    if (has("--tolerance"))
-        return juce::Result::fail("--tolerance belongs to --compare");
+    if (has ("--tolerance"))
+        return juce::Result::fail ("--tolerance belongs to --compare");
     if (o.inputFile && signalGiven)
-        return juce::Result::fail("give either --in or --signal, not both");
-    if (o.stopped && (has("--play-at") || has("--stop-at")))
-        return juce::Result::fail("--stopped cannot be combined with --play-at or --stop-at");
+        return juce::Result::fail ("give either --in or --signal, not both");
+    if (o.stopped && (has ("--play-at") || has ("--stop-at")))
+        return juce::Result::fail ("--stopped cannot be combined with --play-at or --stop-at");
     if (o.stopAtSeconds && *o.stopAtSeconds <= o.playAtSeconds)
-        return juce::Result::fail("--stop-at must be later than --play-at");
+        return juce::Result::fail ("--stop-at must be later than --play-at");
 
     if (o.mode == HostOptions::Mode::listParameters)
     {
         if (o.pluginPath.isEmpty())
-            return juce::Result::fail("--list-params needs --plugin");
+            return juce::Result::fail ("--list-params needs --plugin");
         return juce::Result::ok();
     }
     if (o.pluginPath.isEmpty())
     {
-        if (!o.writeInputTo)
-            return juce::Result::fail("missing --plugin (or --write-input to only write the input)");
+        if (! o.writeInputTo)
+            return juce::Result::fail ("missing --plugin (or --write-input to only write the input)");
         if (o.outputFile)
-            return juce::Result::fail("--out needs --plugin");
+            return juce::Result::fail ("--out needs --plugin");
         o.mode = HostOptions::Mode::writeInputOnly;
         return juce::Result::ok();
     }
-    if (!o.outputFile)
-        return juce::Result::fail("missing --out");
+    if (! o.outputFile)
+        return juce::Result::fail ("missing --out");
     return juce::Result::ok();
 }
 } // namespace
 
-juce::Result parseCommandLine(const juce::StringArray& args, HostOptions& options)
+juce::Result parseCommandLine (const juce::StringArray& args, HostOptions& options)
 {
-    options = HostOptions{};
+    options = HostOptions {};
     bool signalGiven = false;
-    const auto handlers = valueOptions(options, signalGiven);
+    const auto handlers = valueOptions (options, signalGiven);
 
     juce::StringArray given;
     for (int i = 0; i < args.size(); ++i)
@@ -182,9 +194,9 @@ juce::Result parseCommandLine(const juce::StringArray& args, HostOptions& option
             options.mode = HostOptions::Mode::help;
             return juce::Result::ok();
         }
-        if (arg != "--param" && given.contains(arg))
-            return juce::Result::fail(arg + " given more than once");
-        given.add(arg);
+        if (arg != "--param" && given.contains (arg))
+            return juce::Result::fail (arg + " given more than once");
+        given.add (arg);
 
         if (arg == "--stopped")
             options.stopped = true;
@@ -193,22 +205,22 @@ juce::Result parseCommandLine(const juce::StringArray& args, HostOptions& option
         else if (arg == "--compare")
         {
             if (i + 2 >= args.size())
-                return juce::Result::fail("--compare needs two WAV files");
+                return juce::Result::fail ("--compare needs two WAV files");
             options.mode = HostOptions::Mode::compare;
-            options.compareA = fileArgument(args[++i]);
-            options.compareB = fileArgument(args[++i]);
+            options.compareA = fileArgument (args[++i]);
+            options.compareB = fileArgument (args[++i]);
         }
-        else if (const auto handler = handlers.find(arg); handler != handlers.end())
+        else if (const auto handler = handlers.find (arg); handler != handlers.end())
         {
             if (i + 1 >= args.size())
-                return juce::Result::fail(arg + " needs a value");
-            if (auto ok = handler->second(args[++i]); ok.failed())
+                return juce::Result::fail (arg + " needs a value");
+            if (auto ok = handler->second (args[++i]); ok.failed())
                 return ok;
         }
         else
-            return juce::Result::fail("unknown argument \"" + arg + "\"");
+            return juce::Result::fail ("unknown argument \"" + arg + "\"");
     }
-    return checkCombination(options, given, signalGiven);
+    return checkCombination (options, given, signalGiven);
 }
 
 juce::String usageText()
@@ -249,7 +261,7 @@ Exit status: 0 success (or files equal), 1 files differ, 2 error.
 )";
 }
 
-TransportSettings makeTransportSettings(const HostOptions& options, double sampleRate)
+TransportSettings makeTransportSettings (const HostOptions& options, double sampleRate)
 {
     TransportSettings t;
     t.bpm = options.bpm;
@@ -257,18 +269,18 @@ TransportSettings makeTransportSettings(const HostOptions& options, double sampl
     t.timeSigDenominator = options.timeSigDenominator;
     t.startPpq = options.startPpq;
     t.alwaysStopped = options.stopped;
-    t.playAtSample = std::llround(options.playAtSeconds * sampleRate);
+    t.playAtSample = std::llround (options.playAtSeconds * sampleRate);
     if (options.stopAtSeconds)
-        t.stopAtSample = std::llround(*options.stopAtSeconds * sampleRate);
+        t.stopAtSample = std::llround (*options.stopAtSeconds * sampleRate);
     return t;
 }
 
-SessionRequest makeSessionRequest(const HostOptions& options, double sampleRate)
+SessionRequest makeSessionRequest (const HostOptions& options, double sampleRate)
 {
     SessionRequest request;
     request.render.sampleRate = sampleRate;
     request.render.blockSizes = options.blockSizes;
-    request.render.transport = makeTransportSettings(options, sampleRate);
+    request.render.transport = makeTransportSettings (options, sampleRate);
     request.parameters = options.parameters;
     request.loadStateFrom = options.loadState;
     request.saveStateTo = options.saveState;

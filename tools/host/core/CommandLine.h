@@ -15,10 +15,10 @@ struct HostOptions
 {
     enum class Mode
     {
-        render,          // play the input through the plug-in into --out
-        listParameters,  // print the plug-in's parameters
-        writeInputOnly,  // no plug-in: only write the input (--write-input)
-        compare,         // compare two WAV files
+        render,         // play the input through the plug-in into --out
+        listParameters, // print the plug-in's parameters
+        writeInputOnly, // no plug-in: only write the input (--write-input)
+        compare,        // compare two WAV files
         help
     };
     Mode mode = Mode::render;
@@ -31,10 +31,10 @@ struct HostOptions
     SignalSpec signal;
     std::optional<juce::File> writeInputTo;
     std::optional<juce::File> outputFile;
-    std::optional<double> seconds;     // default: the input file's length, else 4 s
-    std::optional<double> sampleRate;  // default: the input file's rate, else 48000
-    std::optional<int> channels;       // default: the input file's channels, else 2
-    std::vector<int> blockSizes{ 512 };
+    std::optional<double> seconds;    // default: the input file's length, else 4 s
+    std::optional<double> sampleRate; // default: the input file's rate, else 48000
+    std::optional<int> channels;      // default: the input file's channels, else 2
+    std::vector<int> blockSizes { 512 };
 
     double bpm = 120.0;
     int timeSigNumerator = 4;
@@ -54,11 +54,11 @@ struct HostOptions
 
 // Parses the arguments after the program name. Relative paths are taken from
 // the current directory.
-juce::Result parseCommandLine(const juce::StringArray& args, HostOptions& options);
+juce::Result parseCommandLine (const juce::StringArray& args, HostOptions& options);
 
 juce::String usageText();
 
 // The transport and session the options describe, once the rate is known.
-TransportSettings makeTransportSettings(const HostOptions& options, double sampleRate);
-SessionRequest makeSessionRequest(const HostOptions& options, double sampleRate);
+TransportSettings makeTransportSettings (const HostOptions& options, double sampleRate);
+SessionRequest makeSessionRequest (const HostOptions& options, double sampleRate);
 } // namespace lullspan::host

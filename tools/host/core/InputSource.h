@@ -11,5 +11,5 @@ constexpr int defaultChannels = 2;
 
 // The audio to play: the --in file (its rate, channels and length unless the
 // options say otherwise; never resampled) or the generated --signal.
-juce::Result prepareInput(const HostOptions& options, AudioData& input);
+juce::Result prepareInput (const HostOptions& options, AudioData& input);
 } // namespace lullspan::host

@@ -16,15 +16,15 @@ struct ParameterAssignment
     juce::String value;
 };
 
-std::optional<ParameterAssignment> parseAssignment(const juce::String& text);
+std::optional<ParameterAssignment> parseAssignment (const juce::String& text);
 
 // Finds the parameter by exact name, else by a unique case-insensitive match.
-juce::Result findParameter(juce::AudioProcessor& processor, const juce::String& name,
-                           juce::AudioProcessorParameter*& result);
+juce::Result findParameter (juce::AudioProcessor& processor, const juce::String& name,
+                            juce::AudioProcessorParameter*& result);
 
 // Sets the parameter as a host's automation would (setValue).
-juce::Result applyAssignment(juce::AudioProcessor& processor, const ParameterAssignment& assignment);
+juce::Result applyAssignment (juce::AudioProcessor& processor, const ParameterAssignment& assignment);
 
 // One line per parameter: index, name, normalised value, value text.
-juce::String describeParameters(juce::AudioProcessor& processor);
+juce::String describeParameters (juce::AudioProcessor& processor);
 } // namespace lullspan::host

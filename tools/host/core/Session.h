@@ -24,6 +24,6 @@ struct SessionRequest
     std::function<void()> letMessageThreadRun;
 };
 
-juce::Result runSession(juce::AudioProcessor& processor, const juce::AudioBuffer<float>& input,
-                        const SessionRequest& request, juce::AudioBuffer<float>& output);
+juce::Result runSession (juce::AudioProcessor& processor, const juce::AudioBuffer<float>& input,
+                         const SessionRequest& request, juce::AudioBuffer<float>& output);
 } // namespace lullspan::host

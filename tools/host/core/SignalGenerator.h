@@ -21,7 +21,7 @@ struct SignalSpec
     double value = 440.0; // frequency, clicks per minute or noise seed
 };
 
-std::optional<SignalSpec> parseSignalSpec(const juce::String& text);
+std::optional<SignalSpec> parseSignalSpec (const juce::String& text);
 
 constexpr float sineAmplitude = 0.5f;
 constexpr float clickAmplitude = 1.0f;
@@ -31,6 +31,6 @@ constexpr float noiseAmplitude = 0.5f;
 // arguments: sines and clicks are the same on every channel, noise is drawn
 // per channel from a generator seeded with the signalText's seed and the channel.
 // Each click is a single sample, the first at sample 0.
-juce::AudioBuffer<float> generateSignal(const SignalSpec& signalText, int numChannels, int numSamples,
-                                        double sampleRate);
+juce::AudioBuffer<float> generateSignal (const SignalSpec& signalText, int numChannels, int numSamples,
+                                         double sampleRate);
 } // namespace lullspan::host

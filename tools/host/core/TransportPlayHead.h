@@ -13,9 +13,9 @@ struct TransportSettings
     double bpm = 120.0;
     int timeSigNumerator = 4;
     int timeSigDenominator = 4;
-    double startPpq = 0.0;             // transport position when the render begins
-    bool alwaysStopped = false;        // never starts playing
-    juce::int64 playAtSample = 0;      // transport starts here (unless alwaysStopped)
+    double startPpq = 0.0;                   // transport position when the render begins
+    bool alwaysStopped = false;              // never starts playing
+    juce::int64 playAtSample = 0;            // transport starts here (unless alwaysStopped)
     std::optional<juce::int64> stopAtSample; // transport stops here, if set
 };
 
@@ -26,7 +26,7 @@ struct TransportSettings
 class TransportPlayHead final : public juce::AudioPlayHead
 {
 public:
-    TransportPlayHead(TransportSettings settings, double sampleRate);
+    TransportPlayHead (TransportSettings settings, double sampleRate);
 
     juce::Optional<PositionInfo> getPosition() const override;
 
@@ -42,10 +42,10 @@ public:
 
     // Moves the render clock on; the samples of the span during which the
     // transport plays move the musical position on.
-    void advance(int numSamples);
+    void advance (int numSamples);
 
 private:
-    juce::int64 playedSamplesBefore(juce::int64 renderTime) const;
+    juce::int64 playedSamplesBefore (juce::int64 renderTime) const;
 
     TransportSettings settings;
     double sampleRate;

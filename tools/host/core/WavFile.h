@@ -11,9 +11,9 @@ struct AudioData
 };
 
 // Reads any WAV file that juce::WavAudioFormat understands, as floats.
-juce::Result readWav(const juce::File& file, AudioData& result);
+juce::Result readWav (const juce::File& file, AudioData& result);
 
 // Writes 32-bit float WAV, so every sample survives the round trip exactly.
 // An existing file is replaced.
-juce::Result writeWav(const juce::File& file, const AudioData& audio);
+juce::Result writeWav (const juce::File& file, const AudioData& audio);
 } // namespace lullspan::host

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/documents/LoadingRequester.h"
+#include "core/state/metadata/LoadingRequester.h"
 #include "core/state/leaves/SimpleStateModel.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/documents/AbstractDocumentConverterWrapper.h"
+#include "core/documents/legacy/AbstractDocumentConverterWrapper.h"
 #include "product/state/legacy/LegacyRecordLayout.h"
 
 namespace lullspan

@@ -1,7 +1,7 @@
 #include "product/state/legacy/LegacyProgramNodes.h"
 
-#include "core/documents/ValueTreeMember.h"
-#include "core/documents/ValueTreeNames.h"
+#include "core/documents/tree/ValueTreeMember.h"
+#include "core/documents/tree/ValueTreeNames.h"
 #include "product/state/ParameterQuantification.h"
 #include "product/state/ProductEnums.h"
 #include "product/state/legacy/LegacyRecordLayout.h"

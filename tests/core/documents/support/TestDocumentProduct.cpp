@@ -1,7 +1,7 @@
 #include "TestDocumentProduct.h"
 
-#include "core/documents/LegacyBankState.h"
-#include "core/documents/ValueTreeMember.h"
+#include "core/documents/legacy/LegacyBankState.h"
+#include "core/documents/tree/ValueTreeMember.h"
 #include "core/state/descriptors/DescriptorFlags.h"
 #include "core/state/descriptors/VersionedTypeDescriptorBuilder.h"
 #include "core/state/leaves/SimpleStateModelDescriptor.h"

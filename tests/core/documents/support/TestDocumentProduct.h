@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/documents/AbstractDocumentConverterWrapper.h"
+#include "core/documents/legacy/AbstractDocumentConverterWrapper.h"
 #include "core/product/ProductFactoryBase.h"
 #include "core/state/floats/FloatState.h"
 #include "core/state/intbased/BoolState.h"

@@ -2,7 +2,7 @@
 
 #include "TestDocumentProduct.h"
 
-#include "core/documents/PluginStateTransmitter.h"
+#include "core/documents/loaders/PluginStateTransmitter.h"
 #include "core/events/AbstractEventDispatcher.h"
 #include "core/events/EventFactory.h"
 #include "core/events/EventResponder.h"

@@ -1,6 +1,6 @@
 #include "LegacyRecordBuilder.h"
 
-#include "core/documents/LegacyBankState.h"
+#include "core/documents/legacy/LegacyBankState.h"
 #include "core/state/descriptors/ValueTreeAccessor.h"
 #include "product/state/legacy/LegacyBankStateConversion.h"
 

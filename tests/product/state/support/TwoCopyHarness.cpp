@@ -1,87 +1,23 @@
 #include "TwoCopyHarness.h"
 
-#include "core/state/descriptors/TypeDescriptorHashCreator.h"
-#include "core/product/ProductInfo.h"
-#include "product/state/PluginStateDescriptor.h"
-#include "product/state/legacy/DocumentConverter.h"
-#include "product/state/legacy/DocumentConverterWrapper.h"
+#include "audio/processor/CompositionRoot.h"
 
 namespace lullspan::test
 {
-StateProductFactory::StateProductFactory() : ProductFactoryBase (createProductInfo()) {}
-
-const AbstractDocumentConverterWrapper& StateProductFactory::getDocumentConverter() const
-{
-    return DocumentConverterWrapper<DocumentConverter>::getInstance();
-}
-
-std::unique_ptr<PluginStateBase> StateProductFactory::createState()
-{
-    return std::make_unique<PluginState> (registry());
-}
-
-juce::String StateProductFactory::getStateVersion() const
-{
-    return pluginStateVersion;
-}
-
-juce::String StateProductFactory::getStateTypeHash() const
-{
-    return TypeDescriptorHashCreator::createHash (getPluginStateDescriptor());
-}
-
-ProductFactoryBase::VersionList StateProductFactory::getStateVersions() const
-{
-    return { { pluginStateVersion, {} } };
-}
-
-const TypeDescriptor& StateProductFactory::getStateTypeDescriptor() const
-{
-    return getPluginStateDescriptor();
-}
-
-//==============================================================================
 TwoCopies::TwoCopies (std::function<void (StateProductFactory&)> hook)
 {
     factory.onAddMessageServices = std::move (hook);
-    constexpr auto shared = ServiceDomain::Shared;
-    constexpr auto audio = ServiceDomain::Audio;
-    const int count = factory.getProductInfo().parameterCount;
-
-    factory.addServiceRef<ProductFactoryBase> (shared, factory);
-    auto& filePaths = factory.addService (shared, std::make_unique<FilePathManager>());
-    auto& environments = factory.addService (shared, std::make_unique<ModuleStateModelEnvironmentFactory> (filePaths));
-    auto& sharedDispatcher = factory.addService<AbstractEventDispatcher> (shared, std::make_unique<EventDispatcher>());
-    auto& sharedEvents = factory.addService<EventFactory> (shared, std::make_unique<CollectingEventFactory> (sharedDispatcher));
-    sharedDispatcher.addResponder (static_cast<CollectingEventFactory*> (&sharedEvents), EventId::Error);
-    workers = &factory.addService (shared, std::make_unique<WorkerHandler> (provider));
-
-    // The audio domain's state-copy half.
-    auto state = factory.createState();
-    auto environment = environments.createEnvironment ("audio");
-    auto& audioDispatcherService = factory.addService<AbstractEventDispatcher> (audio, std::make_unique<EventDispatcher>());
-    auto audioEvents = std::make_unique<EventFactory> (audioDispatcherService);
-    factory.addServiceRef (audio, *audioEvents);
-    auto& context = factory.addService (audio, std::make_unique<StateModelUpdateFactoryContext> (
-                                                   *state, environment->getTargetProvider(), &state->metaData.disposer));
-    auto updates = std::make_unique<StateModelUpdateFactory> (context, count);
-    factory.addServiceRef (audio, *updates);
-    auto dispatcher = std::make_shared<AudioModificationDispatcher> (&state->metaData.disposer, updates.get());
-    environment->addEnvironment (std::make_unique<AudioModificationDispatcherEnvironment> (dispatcher));
-    environment->attachStateModel (*state);
-    factory.addServiceRef (audio, *dispatcher);
-    const int nodeCount = environment->getNodeCount();
-    audioEnvironment = &factory.addService (audio, std::move (environment));
-
-    auto queue = std::make_unique<TaskQueue> (2 * std::max (count, nodeCount) + 1000);
-    queue->setName ("audio");
-    queue->addTaskFactory (std::move (audioEvents));
-    audioUpdates = static_cast<StateModelUpdateFactory*> (&queue->addTaskFactory (std::move (updates)));
-    audioQueue = &factory.addService (audio, std::move (queue));
-    audioState = static_cast<PluginState*> (&factory.addService (audio, std::move (state)));
-    audioDispatcher = dispatcher.get();
-
+    CompositionRoot::buildSharedDomain (factory);
+    CompositionRoot::buildAudioDomain (factory);
     factory.initMessageDomain();
+
+    constexpr auto audio = ServiceDomain::Audio;
+    workers = factory.getService<WorkerHandler> (ServiceDomain::Shared);
+    audioState = static_cast<PluginState*> (factory.getService<PluginStateBase> (audio));
+    audioQueue = factory.getService<TaskQueue> (audio);
+    audioUpdates = factory.getService<StateModelUpdateFactory> (audio);
+    audioDispatcher = factory.getService<AudioModificationDispatcher> (audio);
+    audioEnvironment = factory.getService<ModuleStateModelEnvironment> (audio);
 
     constexpr auto message = ServiceDomain::Message;
     messageState = static_cast<PluginState*> (factory.getService<PluginStateBase> (message));

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "audio/product/ProductFactory.h"
 #include "core/events/AbstractEventDispatcher.h"
 #include "core/events/CollectingEventFactory.h"
-#include "core/product/ProductFactoryBase.h"
 #include "core/state/dispatch/AudioModificationDispatcherEnvironment.h"
 #include "core/state/dispatch/UserModificationDispatcher.h"
 #include "core/state/environment/FilePathManager.h"
@@ -19,22 +19,14 @@
 
 namespace lullspan::test
 {
-// The product factory as far as the state copies need it.
-class StateProductFactory final : public ProductFactoryBase
+// The product's own factory, with a hook for services a test adds to the
+// message domain after the product's.
+class StateProductFactory final : public ProductFactory
 {
 public:
-    StateProductFactory();
-
-    const AbstractDocumentConverterWrapper& getDocumentConverter() const override;
-    std::unique_ptr<PluginStateBase> createState() override;
-    juce::String getStateVersion() const override;
-    juce::String getStateTypeHash() const override;
-    VersionList getStateVersions() const override;
-    const TypeDescriptor& getStateTypeDescriptor() const override;
-
-    // Registers whatever a test wants among the message domain's services.
     void addMessageServices() override
     {
+        ProductFactory::addMessageServices();
         if (onAddMessageServices)
             onAddMessageServices (*this);
     }
@@ -42,11 +34,10 @@ public:
     std::function<void (StateProductFactory&)> onAddMessageServices;
 };
 
-// One instance's two state copies wired as the processor's set-up wires
-// them: the shared services they use, the audio domain (its copy, update
-// context and factory, dispatcher inside the "audio" environment, the
-// "audio" queue) and then the message domain through the product factory's
-// own set-up. Nothing drains a queue unless a test does.
+// One instance's services built as the processor builds them, through the
+// composition root and the product factory's message-domain set-up, without
+// the processor itself: the two state copies with their queues, dispatchers
+// and update factories. Nothing drains a queue unless a test does.
 class TwoCopies
 {
 public:

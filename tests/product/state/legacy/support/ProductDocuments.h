@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/product/AbstractProductFactory.h"
-#include "core/documents/PluginStateTransmitter.h"
+#include "core/documents/loaders/PluginStateTransmitter.h"
 #include "product/state/PluginState.h"
 #include "product/state/PluginStateDescriptor.h"
 #include "product/state/legacy/DocumentConverter.h"

@@ -1,0 +1,37 @@
+#include "ProcessorHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace lullspan
+{
+namespace
+{
+// A host saves its project from a thread of its own while the message thread
+// is busy (here: waiting for that very save). The document then comes from
+// the copy the timer keeps, which holds every change made before its last
+// tick: an editor change and host automation alike.
+TEST (SaveWhileBusy, TheDocumentHoldsTheChangesOfTheLastTimerTick)
+{
+    auto processor = test::makePreparedProcessor();
+    auto& message = static_cast<PluginState&> (processor->getMessageState());
+
+    test::pumpMessages (120);
+    message.mix.setValue (0.3f, StateUpdateContext (StateUpdateContext::messageKind));
+    processor->getParameters()[24]->setValue (0.6f); // "Split Low" from the host
+    test::pumpMessages (120);
+    ASSERT_EQ (message.splitLow.getValue(), 0.6f);
+
+    juce::MemoryBlock chunk;
+    std::thread host ([&] { processor->getStateInformation (chunk); });
+    host.join();
+
+    AudioProcessor restored;
+    restored.setStateInformation (chunk.getData(), (int) chunk.getSize());
+    const auto& loaded = static_cast<PluginState&> (restored.getMessageState());
+    EXPECT_EQ (loaded.mix.getValue(), 0.3f);
+    EXPECT_EQ (loaded.splitLow.getValue(), 0.6f);
+}
+} // namespace
+} // namespace lullspan
