@@ -1,6 +1,6 @@
 #include "screens/presets/FxpChunkLocator.h"
 
-#include "core/documents/AbstractDocumentConverterWrapper.h"
+#include "core/documents/legacy/AbstractDocumentConverterWrapper.h"
 #include "screens/presets/FxpFileHeader.h"
 
 #include <juce_core/juce_core.h>

@@ -1,6 +1,6 @@
 #include "screens/presets/PresetFiles.h"
 
-#include "core/documents/PluginStateTransmitter.h"
+#include "core/documents/loaders/PluginStateTransmitter.h"
 #include "core/events/Event.h"
 #include "core/events/EventFactory.h"
 #include "core/preferences/Preferences.h"

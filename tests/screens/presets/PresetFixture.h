@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/product/AudioProcessor.h"
-#include "core/documents/PluginStateTransmitter.h"
+#include "core/documents/loaders/PluginStateTransmitter.h"
 #include "core/events/AbstractEventDispatcher.h"
 #include "core/events/CollectingEventFactory.h"
 #include "core/events/EventResponder.h"
