@@ -156,9 +156,7 @@ TEST_F (SaveFailures, InjectedStreamFailuresKeepTheOldFile)
     };
     // Failing at once, inside the header, inside the chunk; and writes that
     // claim success but fall short.
-    const Case cases[] = { { "fails at once", 0, true },   { "fails in the header", 100, true },
-                           { "fails in the chunk", 200, true }, { "silently short", 0, false },
-                           { "silently short in the chunk", 170, false } };
+    const Case cases[] = { { "fails at once", 0, true }, { "fails in the header", 100, true }, { "fails in the chunk", 200, true }, { "silently short", 0, false }, { "silently short in the chunk", 170, false } };
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);

@@ -30,10 +30,15 @@ TEST (PresetFileNames, ProposedNamesStayInsideTheFolderAndAreNeverEmpty)
         { "C:\\Users\\x", "CUsersx.fxp" },
         { ".hidden", "hidden.fxp" },
         { " . .name", "name.fxp" },
-        { "tab\there\nand\x7f" "bell\a", "tabhereandbell.fxp" },
+        { "tab\there\nand\x7f"
+          "bell\a",
+          "tabhereandbell.fxp" },
         { "a/b\\c:d*e?f\"g<h>i|j", "abcdefghij.fxp" },
         { juce::String::repeatedString ("x", 5000), juce::String::repeatedString ("x", 64) + ".fxp" },
-        { juce::CharPointer_UTF8 ("Gr\xc3\xbc\xc3\x9f" "e \xe2\x86\x92 Ende"), juce::CharPointer_UTF8 ("Gr\xc3\xbc\xc3\x9f" "e \xe2\x86\x92 Ende.fxp") },
+        { juce::CharPointer_UTF8 ("Gr\xc3\xbc\xc3\x9f"
+                                  "e \xe2\x86\x92 Ende"),
+          juce::CharPointer_UTF8 ("Gr\xc3\xbc\xc3\x9f"
+                                  "e \xe2\x86\x92 Ende.fxp") },
     };
     for (const auto& c : cases)
         EXPECT_EQ (proposedFileName (c.programName), c.expected) << c.programName.substring (0, 40);
@@ -51,9 +56,7 @@ TEST (PresetFileNames, ExtensionIsAppendedOnlyWhenMissingInAnyCase)
         const char* typed;
         const char* saved;
     };
-    const Case cases[] = { { "name", "name.fxp" },         { "name.fxp", "name.fxp" }, { "name.FXP", "name.FXP" },
-                           { "name.Fxp", "name.Fxp" },     { "name.fxb", "name.fxb.fxp" }, { "name.", "name..fxp" },
-                           { "name.fxp.txt", "name.fxp.txt.fxp" }, { "fxp", "fxp.fxp" } };
+    const Case cases[] = { { "name", "name.fxp" }, { "name.fxp", "name.fxp" }, { "name.FXP", "name.FXP" }, { "name.Fxp", "name.Fxp" }, { "name.fxb", "name.fxb.fxp" }, { "name.", "name..fxp" }, { "name.fxp.txt", "name.fxp.txt.fxp" }, { "fxp", "fxp.fxp" } };
     for (const auto& c : cases)
         EXPECT_EQ (withFxpExtension (folder.getChildFile (c.typed)), folder.getChildFile (c.saved)) << c.typed;
 }

@@ -88,8 +88,8 @@ struct PresetFixture : ::testing::Test
     std::vector<ValueAdapter*> storedMembers()
     {
         auto& s = state();
-        return { &s.powerOn,      &s.loopLength, &s.mode,      &s.fadeIn,   &s.fadeOut,
-                 &s.smoothLength, &s.splitLow,   &s.splitHigh, &s.soloBand, &s.mix };
+        return { &s.powerOn, &s.loopLength, &s.mode, &s.fadeIn, &s.fadeOut,
+                 &s.smoothLength, &s.splitLow, &s.splitHigh, &s.soloBand, &s.mix };
     }
 
     std::vector<float> storedValues()
