@@ -36,7 +36,7 @@ juce::Point<int> SystemInformationDialog::sizeFor (juce::Point<int> editorDefaul
     return { juce::jmin (editorDefaultSize.x, 850) - 50, juce::jmin (editorDefaultSize.y, 450) - 50 };
 }
 
-void SystemInformationDialog::show (const ServiceProvider& provider, juce::Point<int> editorDefaultSize)
+void SystemInformationDialog::openFor (const ServiceProvider& provider, juce::Point<int> editorDefaultSize)
 {
     auto* dialogs = provider.findService<Dialogs> (ServiceDomain::Editor);
     auto* service = provider.findService<SystemInformationService> (ServiceDomain::Shared);
@@ -45,10 +45,10 @@ void SystemInformationDialog::show (const ServiceProvider& provider, juce::Point
         jassertfalse;
         return;
     }
-    show (*dialogs, editorDefaultSize, service->createReport());
+    openFor (*dialogs, editorDefaultSize, service->createReport());
 }
 
-SystemInformationDialog* SystemInformationDialog::show (Dialogs& dialogs, juce::Point<int> editorDefaultSize,
+SystemInformationDialog* SystemInformationDialog::openFor (Dialogs& dialogs, juce::Point<int> editorDefaultSize,
                                                         const juce::ValueTree& report)
 {
     auto* layer = dialogs.getLayer();

@@ -44,11 +44,11 @@ public:
     // Opens the dialog for an editor of that default size on the layer of the
     // "Dialogs" service, with a report made now by the shared domain's
     // "SystemInformationService". Nothing opens once the layer is gone.
-    static void show (const ServiceProvider& provider, juce::Point<int> editorDefaultSize);
+    static void openFor (const ServiceProvider& provider, juce::Point<int> editorDefaultSize);
 
     // Opens the dialog with the given report on the layer of the dialogs
     // service; the dialog, or null when there is no layer.
-    static SystemInformationDialog* show (Dialogs& dialogs, juce::Point<int> editorDefaultSize,
+    static SystemInformationDialog* openFor (Dialogs& dialogs, juce::Point<int> editorDefaultSize,
                                           const juce::ValueTree& report);
 
     // The report as the clipboard gets it: per section its title line, one

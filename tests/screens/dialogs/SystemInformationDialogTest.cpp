@@ -59,7 +59,7 @@ namespace
     SystemInformationDialog* open (DialogFixture& f, const juce::ValueTree& tree)
     {
         f.initialize();
-        return SystemInformationDialog::show (*f.dialogs, { 500, 335 }, tree);
+        return SystemInformationDialog::openFor (*f.dialogs, { 500, 335 }, tree);
     }
 } // namespace
 
@@ -219,12 +219,12 @@ TEST (SystemInformationDialog, OkClosesCopyStaysAndNeitherCallsTheCallback)
     EXPECT_EQ (calls, 0);
 
     // The layer going away closes an open one without a call either.
-    auto* second = SystemInformationDialog::show (*f.dialogs, { 500, 335 }, report ({}));
+    auto* second = SystemInformationDialog::openFor (*f.dialogs, { 500, 335 }, report ({}));
     ASSERT_NE (second, nullptr);
     juce::WeakReference<AbstractDialog> secondAlive (second);
     f.layer.reset();
     EXPECT_EQ (secondAlive.get(), nullptr);
-    EXPECT_EQ (SystemInformationDialog::show (*f.dialogs, { 500, 335 }, report ({})), nullptr);
+    EXPECT_EQ (SystemInformationDialog::openFor (*f.dialogs, { 500, 335 }, report ({})), nullptr);
 }
 
 // Needs an X display: the test script runs it under Xvfb.
