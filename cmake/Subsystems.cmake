@@ -60,8 +60,9 @@ lullspan_depends(lullspan_ui lullspan_core lullspan_texts)
 lullspan_depends(lullspan_screens lullspan_ui lullspan_online lullspan_state)
 lullspan_depends(lullspan_editor lullspan_screens lullspan_audio)
 
-# The plug-in entry point lives in the audio (later the editor) library; every
-# plug-in format links the whole product. The archives are linked as plain
+# The plug-in entry point lives in the editor library, which installs the
+# editor before the first processor; every plug-in format links the whole
+# product. The archives are linked as plain
 # files: linking the library targets would also hand the wrappers the shared
 # code's per-format definitions, which must stay each wrapper's own. The group
 # lets the linker resolve references between the archives in any order.

@@ -8,6 +8,7 @@
 #include "audio/processor/CompositionRoot.h"
 #include "audio/processor/HostInfo.h"
 #include "audio/processor/MasterVolume.h"
+#include "audio/processor/ProcessorTimerClient.h"
 #include "audio/routine/AllPorts.h"
 #include "audio/smoothing/AbstractValueSmootherProcessor.h"
 #include "core/documents/loaders/PluginStateTransmitter.h"
@@ -198,8 +199,7 @@ juce::AudioProcessorEditor* AudioProcessorBase::createEditor()
 
 bool AudioProcessorBase::hasEditor() const
 {
-    // The product has no editor yet.
-    return false;
+    return productFactory->hasEditor();
 }
 
 const juce::String AudioProcessorBase::getProgramName (int)
@@ -352,6 +352,9 @@ void AudioProcessorBase::timerCallback()
     // A save from a host thread while this thread is busy is then at most
     // one tick behind.
     transmitter->refreshWriteFallback();
+    // The active editor is set and cleared on this thread only.
+    if (auto* editor = dynamic_cast<ProcessorTimerClient*> (getActiveEditor()))
+        editor->processorTimerTick();
 }
 
 //==============================================================================

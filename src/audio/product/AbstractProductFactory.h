@@ -10,7 +10,8 @@
 namespace lullspan
 {
 // The state operations of a product factory for the state type State, the
-// editor type Editor (void while the product has no editor) and the legacy
+// editor type Editor (void: the editor maker the plug-in entry installed,
+// if any) and the legacy
 // record converter Converter (a DocumentConverterWrapper). Descriptor is the
 // product's description function object; the converter's getInstance is the
 // process-wide converter.
@@ -36,13 +37,15 @@ public:
     {
         if constexpr (std::is_void_v<Editor>)
         {
-            juce::ignoreUnused (processor);
-            return nullptr;
+            auto maker = getEditorMaker();
+            return maker != nullptr ? maker (processor) : nullptr;
         }
         else
         {
             return new Editor (*this, processor);
         }
     }
+
+    bool hasEditor() const override { return ! std::is_void_v<Editor> || getEditorMaker() != nullptr; }
 };
 } // namespace lullspan

@@ -1,8 +1,25 @@
 #include "core/product/ProductFactoryBase.h"
 
+#include <atomic>
+
 namespace lullspan
 {
 ProductFactoryBase::ProductFactoryBase (ProductInfo info) : productInfo (std::move (info)) {}
+
+namespace
+{
+    std::atomic<ProductFactoryBase::EditorMaker> editorMaker { nullptr };
+}
+
+void ProductFactoryBase::setEditorMaker (EditorMaker maker) noexcept
+{
+    editorMaker.store (maker);
+}
+
+ProductFactoryBase::EditorMaker ProductFactoryBase::getEditorMaker() noexcept
+{
+    return editorMaker.load();
+}
 
 ProductFactoryBase::~ProductFactoryBase()
 {

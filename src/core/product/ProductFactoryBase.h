@@ -74,6 +74,15 @@ public:
 
     // The editor for the processor, or null when the product has none.
     virtual juce::AudioProcessorEditor* createEditor (AudioProcessorBase&) { return nullptr; }
+    virtual bool hasEditor() const { return false; }
+
+    // The editor lives in a library above the processor's: the plug-in's
+    // entry point installs the function that makes it, once per process,
+    // before the first processor. Factories without an editor type of their
+    // own use it.
+    using EditorMaker = juce::AudioProcessorEditor* (*) (AudioProcessorBase&);
+    static void setEditorMaker (EditorMaker maker) noexcept;
+    static EditorMaker getEditorMaker() noexcept;
 
     // Fills the message domain once the shared and audio domains stand (see
     // the source for the order) and registers the shutdown that runs first

@@ -172,4 +172,17 @@ int ServiceProvider::Data::countRegistrations (ServiceDomain domain) const
     const auto* t = tableOrNull (domain);
     return t == nullptr ? 0 : static_cast<int> (t->registrations.size());
 }
+
+juce::StringArray ServiceProvider::Data::registrationNames (ServiceDomain domain) const
+{
+    juce::StringArray names;
+    const auto* t = tableOrNull (domain);
+    if (t == nullptr)
+        return names;
+    for (const auto& registration : t->registrations)
+        for (const auto& [name, entry] : t->entries)
+            if (&entry == registration.entry)
+                names.add (name.toString());
+    return names;
+}
 } // namespace lullspan

@@ -80,6 +80,7 @@ public:
         void closeLevel (ServiceDomain domain);
         bool isClosing (ServiceDomain domain) const;
         int countRegistrations (ServiceDomain domain) const;
+        juce::StringArray registrationNames (ServiceDomain domain) const;
 
     private:
         DomainTable& table (ServiceDomain domain);
@@ -193,6 +194,9 @@ public:
 
     // Number of registrations (not names) currently held by the domain.
     int getRegistrationCount (ServiceDomain domain) const { return data->countRegistrations (domain); }
+
+    // The names of the domain's registrations, oldest first.
+    juce::StringArray getRegistrationNames (ServiceDomain domain) const { return data->registrationNames (domain); }
 
 private:
     [[noreturn]] static void failMissing (ServiceDomain domain, const juce::Identifier& name);
