@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/controls/ElementId.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <optional>
+
+namespace lullspan
+{
+class CompositeControl;
+
+// Sizes a composite control and places its child elements. The base reaches
+// the children by id; an id that names no element, an index past the list
+// or an empty slot counts as absent and is ignored.
+class ControlLayout
+{
+public:
+    virtual ~ControlLayout() = default;
+
+    // The preferred size of the whole control.
+    virtual std::optional<juce::Point<int>> getPreferredSize() = 0;
+
+    virtual void setChildBounds (const ElementId& id, const juce::Rectangle<int>& bounds);
+    virtual std::optional<juce::Rectangle<int>> getChildBounds (const ElementId& id) const;
+    virtual std::optional<juce::Point<int>> getChildPreferredSize (const ElementId& id) const;
+    virtual juce::Point<int> getChildPreferredSizeOr (const ElementId& id, const juce::Point<int>& fallback) const;
+    // (0, 0, control width, control height); empty without a control.
+    virtual juce::Rectangle<int> getLayoutArea() const;
+
+    // Places the children.
+    virtual void performLayout() = 0;
+
+    // Set by the control that owns the layout.
+    void setControl (CompositeControl* owner) noexcept { control = owner; }
+    CompositeControl* getControl() const noexcept { return control; }
+
+protected:
+    CompositeControl* control = nullptr;
+};
+} // namespace lullspan
