@@ -1,0 +1,164 @@
+#include "screens/dialogs/Dialogs.h"
+
+#include "core/events/AbstractEventDispatcher.h"
+#include "core/events/CollectingEventFactory.h"
+#include "screens/dialogs/ConfirmDialog.h"
+#include "screens/dialogs/MultiMessageDialog.h"
+#include "screens/links/LinkOpener.h"
+#include "texts/Texts.h"
+#include "ui/text/EscapeMarkup.h"
+
+namespace lullspan
+{
+namespace
+{
+    constexpr int dialogWidth = 416;
+    constexpr int oneLineHeight = 150;
+    constexpr int withHintHeight = 164;
+    constexpr int errorHeight = 400;
+
+    const juce::Identifier& eventFactoryName()
+    {
+        static const juce::Identifier name ("EventFactory");
+        return name;
+    }
+
+    const juce::Identifier& directEventFactoryName()
+    {
+        static const juce::Identifier name ("DirectEventFactory");
+        return name;
+    }
+
+    template <typename DialogType>
+    DialogType& place (DialogType& dialog, const ServiceProvider& provider, juce::Component* layer)
+    {
+        dialog.provider = &provider;
+        dialog.parent = layer;
+        return dialog;
+    }
+} // namespace
+
+Dialogs::Dialogs (const ServiceProvider& p) : ServiceProviderCarrier (p), EventResponder (p, ServiceDomain::Editor)
+{
+}
+
+Dialogs::~Dialogs()
+{
+    // The responder part unregisters itself; the layer may outlive the service.
+    if (layer != nullptr)
+        layer->removeComponentListener (this);
+}
+
+void Dialogs::initialize (juce::Component& newLayer)
+{
+    urlOpener = [] (const juce::String& url)
+    {
+        if (url.isNotEmpty())
+            LinkOpener::open (url);
+    };
+    if (layer != nullptr)
+        layer->removeComponentListener (this);
+    layer = &newLayer;
+    closing = false;
+    if (auto* eventDispatcher = getDispatcher())
+        eventDispatcher->addResponder (this, EventId::Error);
+    newLayer.addComponentListener (this);
+    setCollecting (false);
+}
+
+void Dialogs::prepare (AbstractDialog& dialog) const
+{
+    dialog.urlOpener = urlOpener;
+}
+
+void Dialogs::showMessage (const juce::String& title, const juce::String& message, const juce::String& hint,
+                           const juce::String& button)
+{
+    if (! canOpen())
+        return;
+    const int height = hint.trim().isEmpty() ? oneLineHeight : withHintHeight;
+    auto* dialog = new MessageDialog (dialogWidth, height, title, juce::StringArray (button), message, hint);
+    prepare (*dialog);
+    place (*dialog, getServiceProvider(), layer.getComponent()).open();
+}
+
+void Dialogs::confirmOpenWebsite (const juce::String& title, const juce::URL& url)
+{
+    if (! canOpen())
+        return;
+    const auto prompt = Texts::instance().dialogVisitWebsitePrompt.getTextWithReplacements ({ { "url", promptAddress (url) } });
+    auto* dialog = new ConfirmDialog (dialogWidth, withHintHeight, title, juce::StringArray ("OK", "Cancel"), prompt, {});
+    prepare (*dialog);
+    place (*dialog, getServiceProvider(), layer.getComponent())
+        .openWithCallback (
+            [target = url.toString (true)] (const int& index)
+            {
+                if (index == 0)
+                    LinkOpener::open (target);
+            });
+}
+
+void Dialogs::handleEvent (const Event& event)
+{
+    if (! canOpen())
+        return;
+    const auto text = event.text();
+    const auto title = text.upToFirstOccurrenceOf ("\n", false, false);
+    const auto rest = text.fromFirstOccurrenceOf ("\n", false, false);
+    auto* dialog = new MultiMessageDialog (dialogWidth, errorHeight, title, juce::StringArray ("OK"), errorRows (rest));
+    prepare (*dialog);
+    place (*dialog, getServiceProvider(), layer.getComponent()).open();
+}
+
+void Dialogs::componentBeingDeleted (juce::Component& component)
+{
+    if (&component != layer.getComponent())
+        return;
+    closing = true;
+    setCollecting (true);
+}
+
+void Dialogs::setCollecting (bool collecting) const
+{
+    for (const auto* name : { &eventFactoryName(), &directEventFactoryName() })
+    {
+        auto* factory = dynamic_cast<CollectingEventFactory*> (
+            getServiceProvider().findService<EventFactory> (ServiceDomain::Message, *name));
+        if (factory == nullptr)
+            continue;
+        if (collecting)
+            factory->setCollecting (true);
+        else
+            factory->flushCollected();
+    }
+}
+
+juce::StringArray Dialogs::errorRows (const juce::String& rest)
+{
+    juce::StringArray rows;
+    if (rest.isEmpty())
+        return rows;
+    int start = 0;
+    for (;;)
+    {
+        const int blank = rest.indexOf (start, "\n\n");
+        if (blank < 0)
+            break;
+        rows.add (rest.substring (start, blank));
+        start = blank + 2;
+    }
+    rows.add (rest.substring (start));
+    return rows;
+}
+
+juce::String Dialogs::promptAddress (const juce::URL& url)
+{
+    const auto address = url.toString (false);
+    if (! address.contains ("//"))
+        return {};
+    auto shown = address.fromFirstOccurrenceOf ("//", false, false);
+    if (shown.startsWith ("www."))
+        shown = shown.substring (4);
+    return escapeMarkup (shown);
+}
+} // namespace lullspan

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/events/EventResponder.h"
+#include "core/services/Service.h"
+#include "core/services/ServiceProviderCarrier.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+namespace lullspan
+{
+class AbstractDialog;
+
+// The editor's dialogs ("Dialogs", editor domain, one per editor): it knows
+// the dialog layer of the main screen, gives every dialog the link opener,
+// shows error events as error dialogs and opens the message and website
+// dialogs. Until the layer is given, and again after it is deleted, error
+// events are held by the event factories for the next editor.
+// Message thread only.
+class Dialogs : public ServiceProviderCarrier, public Service, public EventResponder, public juce::ComponentListener
+{
+public:
+    explicit Dialogs (const ServiceProvider& provider);
+    ~Dialogs() override;
+
+    // Takes the layer, listens for errors and releases the errors held so far.
+    void initialize (juce::Component& layer);
+
+    // Gives the dialog the service's link opener.
+    void prepare (AbstractDialog& dialog) const;
+
+    // A message with one button; taller when the hint holds more than
+    // white space. Nothing opens once the layer is gone.
+    void showMessage (const juce::String& title, const juce::String& message, const juce::String& hint,
+                      const juce::String& button);
+
+    // Asks before the URL (with its query parameters) opens in the browser.
+    // Nothing opens once the layer is gone.
+    void confirmOpenWebsite (const juce::String& title, const juce::URL& url);
+
+    // An error event: a dialog titled with the first line, one row per
+    // paragraph of the rest.
+    void handleEvent (const Event& event) override;
+
+    // The layer goes: errors are held again.
+    void componentBeingDeleted (juce::Component& component) override;
+
+    // The rows of an error text: the paragraphs after the first line, split
+    // at blank lines ("\n\n"). Quote characters have no meaning.
+    static juce::StringArray errorRows (const juce::String& rest);
+    // The prompt's {url}: the address after "//", without a leading "www.",
+    // escaped for the text's markup.
+    static juce::String promptAddress (const juce::URL& url);
+
+    bool isClosing() const noexcept { return closing; }
+    juce::Component* getLayer() const noexcept { return layer.getComponent(); }
+
+    // Opens links; the browser by default.
+    std::function<void (const juce::String&)> urlOpener;
+
+private:
+    bool canOpen() const noexcept { return ! closing && layer != nullptr; }
+    void setCollecting (bool collecting) const;
+
+    bool closing = false;
+    juce::Component::SafePointer<juce::Component> layer;
+};
+} // namespace lullspan

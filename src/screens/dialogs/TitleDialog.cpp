@@ -1,0 +1,131 @@
+#include "screens/dialogs/TitleDialog.h"
+
+#include "ui/attributes/kinds/TextElementAttributes.h"
+#include "ui/controls/RegionClickControl.h"
+#include "ui/elements/Box.h"
+#include "ui/elements/LabelElement.h"
+#include "ui/layout/Placement.h"
+#include "ui/names/ElementNames.h"
+#include "ui/style/BaseStyles.h"
+#include "ui/text/LinkRegionClickHandler.h"
+#include "ui/text/TextElement.h"
+
+namespace lullspan
+{
+namespace
+{
+    constexpr int margin = 25;
+    constexpr int titleHeight = 16;
+    constexpr int titleSpace = 33; // from the content's top to the first row
+
+    void growBy (juce::Component& c, const juce::Point<int>& delta)
+    {
+        c.setSize (juce::jmax (0, c.getWidth() + delta.x), juce::jmax (0, c.getHeight() + delta.y));
+    }
+
+    TextElement* textOf (RegionClickControl& row)
+    {
+        return dynamic_cast<TextElement*> (row.findElement (ControlElementNames::FRONT));
+    }
+} // namespace
+
+TitleDialog::TitleDialog (int w, int h, const juce::String& t) : width (w), height (h), title (t)
+{
+}
+
+TitleDialog::~TitleDialog() = default;
+
+void TitleDialog::createUi (const ServiceProvider& provider, juce::Component* parent)
+{
+    jassert (parent != nullptr);
+    uiProvider = &provider;
+
+    // The dimming box takes every click on itself, so nothing beneath it can
+    // be clicked while the dialog is open.
+    auto* dimming = new Box (provider, &BaseStyles::dialogDimmingStyle);
+    dimming->setInterceptsMouseClicks (true, true);
+    dimming->addTo (*parent, Bounds (0, 0, parent->getWidth(), parent->getHeight()));
+    setOverlay (dimming);
+
+    panel = new Box (provider, &BaseStyles::dialogPanelStyle);
+    panel->setAttribute (BoxAttributes::CORNERS, Corners { 3.0f, true, true, true, true });
+    panel->setInterceptsMouseClicks (false, true); // its margin belongs to the dimming box
+    panel->addTo (*dimming, Bounds (dimming->getWidth() / 2 - width / 2, dimming->getHeight() / 2 - height / 2, width, height));
+
+    content = new BwComponent (provider);
+    content->setInterceptsMouseClicks (false, true);
+    content->addTo (*panel, Bounds (margin, margin, width - 2 * margin, height - 2 * margin));
+    const int t = juce::jmin (content->getHeight(), titleSpace);
+    content->setBounds (margin, margin + t, content->getWidth(), content->getHeight() - t);
+
+    titleLabel = new LabelElement (provider, LabelText (title.toUpperCase()), &BaseStyles::dialogTitleStyle);
+    titleLabel->addTo (*panel, Bounds (margin, margin, width - 2 * margin, titleHeight));
+}
+
+void TitleDialog::resizeBy (const juce::Point<int>& delta)
+{
+    OverlayDialog::resizeBy (delta);
+    if (content != nullptr)
+        growBy (*content, delta);
+    if (panel != nullptr)
+    {
+        growBy (*panel, delta);
+        panel->setTopLeftPosition (panel->getPosition() - juce::Point<int> (delta.x / 2, delta.y / 2));
+    }
+}
+
+RegionClickControl* TitleDialog::addTextRow (const juce::String& text, juce::Component* parent)
+{
+    return addRow (text, parent, false);
+}
+
+RegionClickControl* TitleDialog::addHintRow (const juce::String& text, juce::Component* parent)
+{
+    return addRow (text, parent, true);
+}
+
+RegionClickControl* TitleDialog::addRow (const juce::String& text, juce::Component* parent, bool hint)
+{
+    if (parent == nullptr)
+        parent = content;
+    jassert (parent != nullptr && uiProvider != nullptr);
+    if (parent == nullptr || uiProvider == nullptr)
+        return nullptr;
+
+    auto* row = new RegionClickControl (*uiProvider, ValueAdapterCarrier {});
+    auto* element = new TextElement (*uiProvider, hint ? StyleWrapper (&BaseStyles::hintTextStyle)
+                                                       : StyleWrapper (&BaseStyles::messageTextStyle));
+    element->setKindStyle ("link", hint ? StyleWrapper (&BaseStyles::hintTextKinds)
+                                        : StyleWrapper (&BaseStyles::messageTextKinds));
+    element->setKindStyle ("e", hint ? StyleWrapper (&BaseStyles::hintTextKind) : StyleWrapper (&BaseStyles::messageTextKind));
+    row->addElement (ControlElementNames::FRONT, element);
+
+    element->setAttribute (TextElementAttributes::MAX_TEXT_WIDTH, parent->getWidth());
+    element->setText (text);
+    element->repaint();
+
+    row->setRegionClickHandler (std::make_unique<LinkRegionClickHandler> (
+        *element,
+        [dialog = juce::WeakReference<AbstractDialog> (this)] (juce::String target)
+        {
+            if (dialog == nullptr || ! dialog->urlOpener)
+                return;
+            const auto opener = dialog->urlOpener; // may close the dialog
+            opener (target);
+        }));
+
+    row->addTo (*parent, Placement());
+    (hint ? hintRows : textRows).push_back (row);
+    return row;
+}
+
+void TitleDialog::fitTextRow (RegionClickControl* row, int w)
+{
+    if (row == nullptr)
+        return;
+    if (auto* text = textOf (*row))
+        text->setAttribute (TextElementAttributes::MAX_TEXT_WIDTH, w);
+    if (const auto size = row->getPreferredSize())
+        row->setSize (size->x, size->y);
+}
+} // namespace lullspan
