@@ -1,6 +1,7 @@
 // The audio thread's rules, checked on the product's processor: nothing is
 // allocated once the first blocks have run, also under automation of every
-// parameter far denser than the message thread drains, a block longer than
+// parameter far denser than the message thread drains, nothing is freed
+// when a loaded state reaches the audio copy in a block, a block longer than
 // the host announced is handled without allocating, and processing never
 // takes the lock that the message thread uses to drain the audio queue.
 
@@ -11,6 +12,8 @@
 #include "core/product/ProductFactoryBase.h"
 #include "core/state/adapters/ValueAdapter.h"
 #include "core/state/environment/StateModelTreeTargetProvider.h"
+#include "core/state/plugin/PluginStateBase.h"
+#include "core/tasks/TaskQueue.h"
 #include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +142,61 @@ TEST (ConformanceRealTime, DenseAutomationOfEveryParameterAllocatesNothing)
         // The message copy ends with the newest value of every parameter.
         EXPECT_EQ (countCopiesThatDiffer (*session.processor), 0);
     }
+}
+
+TEST (ConformanceRealTime, ALoadLandingDuringABlockFreesNothingThere)
+{
+    HostSession session (48000.0, 512);
+    session.playHead.playing = true;
+    for (int i = 0; i < 10; ++i)
+    {
+        session.process (512);
+        session.runMessageThread();
+    }
+    // Documents whose texts differ from the running state's.
+    juce::MemoryBlock chunks[2];
+    const juce::String names[] = { "Slow Tide", "Half Moon" };
+    for (int i = 0; i < 2; ++i)
+    {
+        session.processor->changeProgramName (0, names[i]);
+        chunks[i] = session.processor->saveState();
+    }
+
+    auto& audioState = session.processor->getAudioState();
+    std::size_t allocations = 0;
+    std::size_t frees = 0;
+    for (int i = 0; i < 20; ++i)
+    {
+        // The host's audio thread is inside a block while the load runs, so
+        // the loaded state reaches the audio copy in the next block.
+        juce::WaitableEvent locked, done;
+        std::thread host ([&]
+                          {
+                              const juce::ScopedLock lock (session.processor->getCallbackLock());
+                              locked.signal();
+                              done.wait();
+                          });
+        locked.wait();
+        const auto& chunk = chunks[i % 2];
+        EXPECT_TRUE (session.processor->loadState (chunk.getData(), (int) chunk.getSize()));
+        done.signal();
+        host.join();
+        EXPECT_GT (session.processor->getAudioQueue().getPendingCount(), 0);
+
+        test::fillNoise (session.buffer, session.random);
+        {
+            test::AllocationCounter counter;
+            session.processor->processBlock (session.buffer, session.midi);
+            allocations += counter.count();
+            frees += counter.frees();
+        }
+        EXPECT_EQ (audioState.metaData.programName.getValue(), names[i % 2]);
+        session.playHead.advance (512, 48000.0);
+        // What the audio copy gave up is released here.
+        session.runMessageThread();
+    }
+    EXPECT_EQ (allocations, 0u);
+    EXPECT_EQ (frees, 0u);
 }
 
 TEST (ConformanceRealTime, ABlockLargerThanPreparedNeedsNoAllocation)

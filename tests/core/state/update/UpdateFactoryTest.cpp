@@ -167,6 +167,16 @@ TEST (StateModelUpdateFactory, PayloadsEndInTheReceivingCopysDisposer)
     EXPECT_EQ (copy.disposer.kept[2].get(), root.get());
     EXPECT_EQ (copy.holder.count.getValue(), 0); // the root came last
 
+    // A text (what a copy gave up) goes there too, with its characters.
+    ModificationValueVariant text;
+    text.setText (juce::String ("given up"));
+    const auto* characters = text.getText()->getCharPointer().getAddress();
+    StateModelUpdateFactory::postSimpleModificationUpdate (*copy.factory, plain, std::move (text),
+                                                           copy.holder.count.getNodeIndex(), copy.factory);
+    copy.drain();
+    ASSERT_EQ (copy.disposer.texts.size(), 1u);
+    EXPECT_EQ (copy.disposer.texts[0].getCharPointer().getAddress(), characters);
+
     // Also when the queue goes away before performing them.
     copy.disposer.kept.clear();
     StateModelUpdateFactory::postModificationUpdate (*copy.factory, plain, record, copy.factory);

@@ -18,8 +18,10 @@ struct KeepingDisposer final : Disposer
 {
     void dispose (std::shared_ptr<void>& object) override { kept.push_back (std::exchange (object, {})); }
     void dispose (Deletable* object) override { delete object; }
+    void dispose (juce::String& text) override { texts.push_back (std::exchange (text, {})); }
 
     std::vector<std::shared_ptr<void>> kept;
+    std::vector<juce::String> texts;
 };
 
 // One state copy without dispatchers, with its queue and update factory: its nodes change through their direct
