@@ -51,8 +51,10 @@ SystemInformationInputs SystemInformationService::collectInputs() const
     in.pluginPath = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName();
 
     in.hostName = juce::PluginHostType().getHostDescription();
-    in.tempo = audioMath->getTempo();
-    in.sampleRate = audioMath->getSampleRateFloat();
+    // Set by the audio thread at every block (the rate by the host when it
+    // prepares); read here through their published copies.
+    in.tempo = audioMath->getPublishedTempo();
+    in.sampleRate = (float) audioMath->getPublishedSampleRate();
     in.hostPath = juce::File::getSpecialLocation (juce::File::hostApplicationPath).getFullPathName();
 
     in.operatingSystem = getOperatingSystemText();
