@@ -93,7 +93,9 @@ public:
     // (none is queued); the task calls forwardArrived when it is performed.
     bool claimForward() noexcept { return ! forwardQueued.exchange (true, std::memory_order_acq_rel); }
     // Draining thread: the queued task arrived; a newer value queues another.
-    void forwardArrived() noexcept { forwardQueued.store (false, std::memory_order_release); }
+    // A read-modify-write, so that it takes over every value stored before a
+    // claim that found the task still queued.
+    void forwardArrived() noexcept { forwardQueued.exchange (false, std::memory_order_acq_rel); }
 
     // Message thread: a change of the message-domain state with context c,
     // whose value as the host sees it is x, at the time nowMs.

@@ -86,8 +86,9 @@ struct LatestValueForwards::Slot
 void LatestValueForwards::ForwardTask::runOn (StateModelUpdateFactory::Context& target)
 {
     // Cleared before the value is read: a value stored from now on queues
-    // the other task and is never lost.
-    slot.queued.store (false, std::memory_order_seq_cst);
+    // the other task and is never lost. A read-modify-write, so that every
+    // value stored before a post that found this task queued is seen.
+    slot.queued.exchange (false, std::memory_order_acq_rel);
     slot.load (*this);
     StateModelSimpleModificationUpdate::runOn (target);
 }
@@ -119,7 +120,7 @@ bool LatestValueForwards::post (StateModelUpdateFactory& receiver, StateUpdateCo
 
     auto& slot = *slots[(size_t) index];
     slot.store (context, value, generation);
-    if (slot.queued.exchange (true, std::memory_order_seq_cst))
+    if (slot.queued.exchange (true, std::memory_order_acq_rel))
         return true; // the waiting task will read the value just stored
 
     // The task queued last has started (it cleared the flag); its twin has
