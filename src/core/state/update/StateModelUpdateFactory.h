@@ -29,8 +29,9 @@ class StateModelModification;
 // allocates only when the pool is exhausted. Host parameter values, which
 // may change at every block while the receiving thread drains only now and
 // then, can travel instead with at most one queued task per node, the newest
-// value winning (postLatestValue), so that no pool runs dry. Payloads of finished tasks go to
-// the receiving copy's disposer, so that the audio side frees nothing.
+// value winning (postLatestValue), so that no pool runs dry. Payloads of
+// finished tasks go to the receiving copy's disposer, so that the audio side
+// frees nothing.
 class StateModelUpdateFactory final : public TargetedTaskFactory<StateModelUpdateFactoryContext>, public Service
 {
 public:
