@@ -187,18 +187,28 @@ void denseAutomation (Host& host, bool draining)
                           : "dense automation, message thread not draining");
 }
 
+// Two documents whose texts and values differ from each other's.
+struct Documents
+{
+    explicit Documents (Host& host)
+    {
+        for (int i = 0; i < 2; ++i)
+        {
+            host.processor->changeProgramName (0, names[i]);
+            host.processor->getParameters()[28]->setValue (0.2f + 0.6f * (float) i);
+            host.messageThreadTick();
+            chunks[i] = host.processor->saveState();
+        }
+    }
+
+    const juce::String names[2] = { "Slow Tide", "Half Moon" };
+    juce::MemoryBlock chunks[2];
+};
+
 void loadsLandingInBlocks (Host& host)
 {
-    // Documents whose texts and values differ from the running state's.
-    juce::MemoryBlock chunks[2];
-    const juce::String names[] = { "Slow Tide", "Half Moon" };
-    for (int i = 0; i < 2; ++i)
-    {
-        host.processor->changeProgramName (0, names[i]);
-        host.processor->getParameters()[28]->setValue (0.2f + 0.6f * (float) i);
-        host.messageThreadTick();
-        chunks[i] = host.processor->saveState();
-    }
+    const Documents documents (host);
+    const auto& chunks = documents.chunks;
 
     // The audio thread holds the callback lock over several blocks at a
     // time, so that most loads reach the audio copy inside a block rather
@@ -237,6 +247,37 @@ void loadsLandingInBlocks (Host& host)
     std::printf ("rtsan-driver: %d of %d loads reached the audio copy inside a block\n", landedInBlocks, loads);
     expect (landedInBlocks > 0, "loads landing inside blocks");
     host.report ("state loads landing during blocks");
+}
+
+void loadsPilingUpBehindAStalledCallback (Host& host)
+{
+    // The audio thread is held up inside a callback while the message thread
+    // loads state after state; the next block takes them all. Each load the
+    // audio copy takes sends its document and its replaced texts back to
+    // the message thread through the value pool (twice the parameter count),
+    // which bounds how many can pile up: 16 loads fill it; 12 stay clear.
+    const Documents documents (host);
+    constexpr int loads = 12;
+    juce::WaitableEvent stalled, loaded;
+    std::thread audio ([&]
+                       {
+                           const juce::ScopedLock lock (host.processor->getCallbackLock());
+                           stalled.signal();
+                           loaded.wait();
+                           host.block (256);
+                       });
+    stalled.wait();
+    for (int i = 0; i < loads; ++i)
+    {
+        const auto& chunk = documents.chunks[i % 2];
+        expect (host.processor->loadState (chunk.getData(), (int) chunk.getSize()), "a state loads");
+    }
+    loaded.signal();
+    audio.join();
+    host.messageThreadTick();
+    expect (host.processor->getAudioState().metaData.programName.getValue() == documents.names[(loads - 1) % 2],
+            "the last of the piled-up loads reached the audio copy");
+    host.report ("12 loads piled up behind a stalled callback");
 }
 
 void blockLargerThanPrepared (Host& host)
@@ -292,6 +333,7 @@ int main()
         denseAutomation (host, true);
         denseAutomation (host, false);
         loadsLandingInBlocks (host);
+        loadsPilingUpBehindAStalledCallback (host);
         blockLargerThanPrepared (host);
         sampleRateChange (host);
     }
