@@ -13,7 +13,10 @@
 #include "ui/elements/LabelElement.h"
 #include "ui/elements/FlatRingElement.h"
 #include "ui/menu/CallbackPopupMenu.h"
+#include "ui/scope/OscilloscopeView.h"
 #include "ui/sliders/FadeSliderControl.h"
+
+#include <cmath>
 
 namespace lullspan::test
 {
@@ -142,5 +145,39 @@ TEST (MainViewEditor, ClosingWithAQuestionOpenLeavesNothingBehind)
     instance.processor->getAudioQueue().drain();
     EXPECT_FLOAT_EQ (state.splitLow.getNormalised(), 0.2f);
     folder.deleteRecursively();
+}
+} // namespace lullspan::test
+
+namespace lullspan::test
+{
+// The whole editor with its view, the oscilloscope fed with a decaying click
+// and the bypass hint shown, at the three zoom steps; to be looked at.
+TEST (MainViewEditorSnapshot, WholeEditorAtThreeZooms)
+{
+    ViewInstance instance;
+    instance.processor->getSharedObjects().activeAmount.store (1.0f);
+    auto& editor = instance.open();
+    editor.setDisplayAreaSource ([] (juce::Point<int>) { return std::optional<juce::Rectangle<int>> ({ 0, 0, 3000, 2000 }); });
+    // What the capture does after the view asked for its columns: clear the
+    // request, then fill the columns.
+    auto& data = instance.processor->getSharedObjects().oscilloscopeData;
+    data.needsReset.store (false);
+    for (int i = 0; i < data.columns; ++i)
+    {
+        const float level = 0.9f * std::exp (-0.2f * (float) (i % 25));
+        data.left[(size_t) i].store (-level, level, 1.0f);
+        data.right[(size_t) i].store (-level * 0.8f, level * 0.8f, 1.0f);
+    }
+    instance.postAndDeliver (EventId::PlaybackStopped);
+    for (const int zoom : { 75, 100, 200 })
+    {
+        editor.setZoom (zoom);
+        editor.updateActiveLook();
+        editor.getControls().oscilloscope->tick();
+        const auto image = editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
+        EXPECT_EQ (image.getWidth(), 500 * zoom / 100);
+        EXPECT_EQ (image.getHeight(), 335 * zoom / 100);
+        saveEditorSnapshot (image, "main-view-editor-" + juce::String (zoom));
+    }
 }
 } // namespace lullspan::test
