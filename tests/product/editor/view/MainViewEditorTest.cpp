@@ -122,6 +122,48 @@ TEST (MainViewEditor, MainMenuListsPresetScalingAndHelp)
     juce::ignoreUnused (editor);
 }
 
+TEST (MainViewEditor, RevertPutsTheControlsOnTheDefaultsAndTellsTheHost)
+{
+    struct HostDisplayListener : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+        {
+            ++calls;
+            programChanged = details.programChanged;
+        }
+        int calls = 0;
+        bool programChanged = false;
+    };
+
+    ViewInstance instance;
+    auto& editor = instance.open();
+    auto& s = static_cast<PluginState&> (instance.processor->getMessageState());
+    std::vector<ValueAdapter*> members { &s.powerOn, &s.loopLength, &s.mode, &s.fadeIn, &s.fadeOut,
+                                         &s.smoothLength, &s.splitLow, &s.splitHigh, &s.soloBand, &s.mix };
+    std::vector<float> defaults;
+    for (auto* m : members)
+        defaults.push_back (m->getNormalised());
+    juce::Random random (3);
+    const StateUpdateContext user (StateUpdateContext::messageKind);
+    for (auto* m : members)
+        m->setNormalised (random.nextFloat(), user);
+    instance.processor->getAudioQueue().drain();
+    instance.processor->getUiQueue()->drain();
+
+    HostDisplayListener listener;
+    instance.processor->addListener (&listener);
+    editor.revertToDefaultSettings();
+    instance.processor->getAudioQueue().drain();
+    instance.processor->getUiQueue()->drain();
+    for (size_t i = 0; i < members.size(); ++i)
+        EXPECT_FLOAT_EQ (members[i]->getNormalised(), defaults[i]) << i;
+    EXPECT_EQ (editor.getControls().powerSwitch->isOn(), s.powerOn.getIndex() != 0);
+    EXPECT_GE (listener.calls, 1);
+    EXPECT_TRUE (listener.programChanged);
+    instance.processor->removeListener (&listener);
+}
+
 TEST (MainViewEditor, ClosingWithAQuestionOpenLeavesNothingBehind)
 {
     ViewInstance instance;

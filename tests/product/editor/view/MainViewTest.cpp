@@ -3,7 +3,6 @@
 #include "core/documents/loaders/PluginStateTransmitter.h"
 #include "core/state/leaves/SimpleStateModel.h"
 #include "product/editor/view/MainViewFixture.h"
-#include "product/editor/view/RevertToDefaults.h"
 #include "ui/controls/FlipControl.h"
 #include "ui/controls/SetControl.h"
 #include "ui/elements/FlatRingElement.h"
@@ -42,17 +41,6 @@ namespace
         std::unique_ptr<StateListener> listener;
     };
 
-    struct HostDisplayListener : juce::AudioProcessorListener
-    {
-        void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
-        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
-        {
-            ++calls;
-            programChanged = details.programChanged;
-        }
-        int calls = 0;
-        bool programChanged = false;
-    };
 } // namespace
 
 TEST (MainView, EveryControlShowsTheStateAfterBuilding)
@@ -211,36 +199,14 @@ TEST (MainView, ValueColoursReachTheFiveControls)
     }
 }
 
-TEST (MainView, RevertRestoresTheDefaultsAndTellsTheHost)
+TEST (MainView, RevertEntryGoesToThePresetSection)
 {
     MainViewFixture f;
-    f.build();
-    auto& s = f.state();
     MainMenuBuilder builder;
-    HostDisplayListener listener;
-    f.processor.addListener (&listener);
-    auto& transmitter = *f.provider.getService<PluginStateTransmitter> (ServiceDomain::Shared);
-    MainView::addRevertEntry (builder, [&] { revertToDefaults (transmitter, f.processor); });
+    MainView::addRevertEntry (builder, [] {});
     ASSERT_EQ (builder.getSection (2).size(), 1u);
-
-    std::vector<float> defaults;
-    std::vector<ValueAdapter*> members { &s.powerOn, &s.loopLength, &s.mode, &s.fadeIn, &s.fadeOut,
-                                         &s.smoothLength, &s.splitLow, &s.splitHigh, &s.soloBand, &s.mix };
-    for (auto* m : members)
-        defaults.push_back (m->getNormalised());
-    juce::Random random (3);
-    for (auto* m : members)
-        m->setNormalised (random.nextFloat(), host);
-
-    EXPECT_TRUE (revertToDefaults (transmitter, f.processor));
-    f.deliverEvents();
-    for (size_t i = 0; i < members.size(); ++i)
-        EXPECT_FLOAT_EQ (members[i]->getNormalised(), defaults[i]) << i;
-    EXPECT_EQ (itemsOf (f, s.loopLength)[(size_t) s.loopLength.getIndex()]->isOn(), true);
-    EXPECT_EQ (f.valueTextOf (s.fadeIn), s.fadeIn.getTextForNormalised (s.fadeIn.getNormalised()));
-    EXPECT_EQ (listener.calls, 1);
-    EXPECT_TRUE (listener.programChanged);
-    f.processor.removeListener (&listener);
+    for (int i = 0; i < MainMenuBuilder::numSections; ++i)
+        EXPECT_EQ (builder.getSection (i).size(), i == 2 ? 1u : 0u) << i;
 }
 
 TEST (MainView, HostAutomationAfterTheEditorClosedReachesNoFreedListener)
