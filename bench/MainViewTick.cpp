@@ -3,7 +3,9 @@
 // the five value controls recoloured (as a fade of the effect does), and
 // only the regions these changes dirtied painted again, as a window would.
 // Counters: median_ms and p99_ms per tick (paint included), and
-// dirty_share, the part of the view's area painted.
+// dirty_share, the part of the view's area painted. The second argument
+// runs the whole tick (0), the oscilloscope alone (1) or the recolouring
+// alone (2).
 
 #include "audio/product/AudioProcessor.h"
 #include "audio/routine/SharedObjects.h"
@@ -109,10 +111,23 @@ struct View
     DirtyRegions* regions = nullptr;
 };
 
+// What a tick changes: both parts, or one of them (to see what costs).
+enum Parts
+{
+    wholeTick,
+    oscilloscopeOnly,
+    recolourOnly
+};
+
 void oneTick (benchmark::State& state)
 {
-    static juce::ScopedJuceInitialiser_GUI juceInit;
+    // Never destroyed: at exit the product's own statics (the embedded
+    // typefaces among them) go before a static initialiser would clear
+    // JUCE's singletons, which still refer to them.
+    static auto* juceInit = new juce::ScopedJuceInitialiser_GUI();
+    juce::ignoreUnused (juceInit);
     const float scale = (float) state.range (0) / 100.0f;
+    const int parts = (int) state.range (1);
     View view;
     juce::Image image (juce::Image::ARGB, juce::roundToInt (500 * scale), juce::roundToInt (335 * scale), true,
                        juce::SoftwareImageType());
@@ -130,10 +145,14 @@ void oneTick (benchmark::State& state)
     for (auto _ : state)
     {
         const auto start = std::chrono::steady_clock::now();
-        view.advanceOscilloscope (tick);
-        view.slaves->tickAll();
+        if (parts != recolourOnly)
+        {
+            view.advanceOscilloscope (tick);
+            view.slaves->tickAll();
+        }
         const float amount = 0.5f + 0.5f * std::sin ((float) tick * 0.3f);
-        MainView::setValueColours (view.controls, juce::Colour (0xffa3a3a3).interpolatedWith (juce::Colour (0xff7fcb4b), amount),
+        if (parts != oscilloscopeOnly)
+            MainView::setValueColours (view.controls, juce::Colour (0xffa3a3a3).interpolatedWith (juce::Colour (0xff7fcb4b), amount),
                                    juce::Colour (0xffb8b8b8).interpolatedWith (juce::Colour (0xff8ce053), amount));
         {
             juce::Graphics g (image);
@@ -156,8 +175,9 @@ void oneTick (benchmark::State& state)
         state.counters["p99_ms"] = ticks[std::min (ticks.size() - 1, (size_t) std::ceil ((double) ticks.size() * 0.99) - 1)];
         state.counters["dirty_share"] = dirtyArea / (double) ticks.size() / (500.0 * 335.0);
     }
-    state.SetLabel (std::to_string (state.range (0)) + " %");
+    static const char* const partNames[] { "whole tick", "oscilloscope only", "recolouring only" };
+    state.SetLabel (std::to_string (state.range (0)) + " %, " + partNames[parts]);
 }
 
-BENCHMARK (oneTick)->Arg (100)->Arg (200)->Unit (benchmark::kMillisecond);
+BENCHMARK (oneTick)->ArgsProduct ({ { 100, 200 }, { wholeTick, oscilloscopeOnly, recolourOnly } })->Unit (benchmark::kMillisecond);
 } // namespace
