@@ -83,5 +83,8 @@ TEST (EditorLifetime, ManyOpenAndCloseCyclesWithDialogsMenusAndEventsInFlight)
         instance.processor->timerCallback();
     }
     EXPECT_FALSE (instance.editorOpenFlag());
+    // The last menu's delayed focus step (100 ms) runs, as in a host whose
+    // message loop goes on; it would otherwise be left pending at exit.
+    pumpMessages (300);
 }
 } // namespace lullspan::test

@@ -38,7 +38,14 @@ namespace
     constexpr int textErrorsHeight = 400;
 } // namespace
 
-MainScreen::MainScreen (EditorFrame& editorToUse) : ImagePanel (editorToUse.getEditorServices()), editor (&editorToUse)
+MainScreen::MainScreen (EditorFrame& editorToUse)
+    : ImagePanel (editorToUse.getEditorServices()),
+      editor (&editorToUse),
+      // Copied, not assigned: assigning JUCE's empty URL copies its empty
+      // post data from a null pointer.
+      setup (editorToUse.getEditorServices()
+                 .getService<MainScreenSetupProvider> (ServiceDomain::Editor, "MainScreenSetupProvider")
+                 ->getSetup())
 {
     const auto& services = getServiceProvider();
     updateCheck = services.getService<UpdateCheck> (ServiceDomain::Shared, "UpdateCheck");
@@ -47,7 +54,6 @@ MainScreen::MainScreen (EditorFrame& editorToUse) : ImagePanel (editorToUse.getE
     eventFactory = services.getService<EventFactory> (ServiceDomain::Editor, "EventFactory");
     dialogs = services.getService<Dialogs> (ServiceDomain::Editor, "Dialogs");
     mainMenuBuilder = services.getService<MainMenuBuilder> (ServiceDomain::Editor, "MainMenuBuilder");
-    setup = services.getService<MainScreenSetupProvider> (ServiceDomain::Editor, "MainScreenSetupProvider")->getSetup();
 
     const auto size = editor->getDefaultSize();
     setSize (size.x, size.y);
