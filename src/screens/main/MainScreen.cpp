@@ -170,10 +170,10 @@ void MainScreen::addTipView()
     tipView->addTo (controlParent(), Bounds (b.getX(), b.getY(), b.getWidth(), b.getHeight()));
 }
 
-juce::URL MainScreen::withWebLinkParameters (const juce::URL& url) const
+juce::URL MainScreen::withWebLinkParameters (const ServiceProvider& services, const juce::URL& url)
 {
-    auto* information = getServiceProvider().findService<ProductInformationProvider> (ServiceDomain::Shared,
-                                                                                      "ProductInformationProvider");
+    auto* information = services.findService<ProductInformationProvider> (ServiceDomain::Shared,
+                                                                          "ProductInformationProvider");
     if (information == nullptr)
         return url;
     return WebThread::addParametersToUrl (juce::URL (url), information->getWebLinkParameters(), {}, {});
@@ -193,7 +193,7 @@ void MainScreen::addProductLink()
         {
             // The browser opens only after the user agrees, through the
             // dialogs' link opener.
-            dialogs->confirmOpenWebsite (setup.productLinkTitle, withWebLinkParameters (setup.productLinkUrl));
+            dialogs->confirmOpenWebsite (setup.productLinkTitle, withWebLinkParameters (getServiceProvider(), setup.productLinkUrl));
         });
     if (setup.productLinkPlacement == 1)
     {
@@ -213,7 +213,7 @@ void MainScreen::addMakerLink()
     const auto title = Texts::instance().dialogVisitWebsiteTitleBrackwater.getText();
     makerLink->setTipText (title + ".");
     makerLink->setOnClick ([this, title]
-                           { dialogs->confirmOpenWebsite (title, withWebLinkParameters (juce::URL (makerUrl))); });
+                           { dialogs->confirmOpenWebsite (title, withWebLinkParameters (getServiceProvider(), juce::URL (makerUrl))); });
     if (setup.makerLinkDecoratorMode == 1)
     {
         if (setup.makerLinkImage != nullptr)
