@@ -34,8 +34,8 @@ namespace lullspan
 {
 namespace
 {
-    constexpr int textErrorsWidth = 800;
-    constexpr int textErrorsHeight = 400;
+constexpr int textErrorsWidth = 800;
+constexpr int textErrorsHeight = 400;
 } // namespace
 
 MainScreen::MainScreen (EditorFrame& editorToUse)
@@ -256,9 +256,11 @@ void MainScreen::addHelpButtons()
     const auto& services = getServiceProvider();
     helpButton = new ClickControl (services, ValueAdapterCarrier {});
     if (setup.helpButtonActionMode == 1)
-        helpButton->setOnClick ([this] { toggleSplash(); });
+        helpButton->setOnClick ([this]
+                                { toggleSplash(); });
     else
-        helpButton->setOnClick ([action = setup.helpButtonAction] { action(); });
+        helpButton->setOnClick ([action = setup.helpButtonAction]
+                                { action(); });
     helpButton->clickOnMouseDown = true;
     helpButton->setTipText (Texts::instance().helpButton.getText());
     if (setup.helpButtonDecoratorMode == 1)

@@ -59,7 +59,8 @@ juce::Result snapshotEditors (juce::AudioPluginInstance& plugin, const juce::Fil
     if (display == nullptr)
         return juce::Result::fail ("no X display (run under xvfb-run)");
     // A host keeps X errors from ending the process.
-    XSetErrorHandler ([] (::Display*, XErrorEvent*) { return 0; });
+    XSetErrorHandler ([] (::Display*, XErrorEvent*)
+                      { return 0; });
     if (! dir.createDirectory())
     {
         XCloseDisplay (display);
