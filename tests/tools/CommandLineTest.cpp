@@ -95,6 +95,13 @@ TEST(CommandLine, ParsesEveryOption)
               EXPECT_EQ(o.tolerance, 1e-6);
           } },
         { "--out o.wav --help", [](const HostOptions& o) { EXPECT_EQ(o.mode, HostOptions::Mode::help); } },
+        { "--plugin /p/L.lv2 --editor-snapshots shots --cycles 7",
+          [](const HostOptions& o) {
+              EXPECT_EQ(o.mode, HostOptions::Mode::editors);
+              EXPECT_EQ(o.editorSnapshotDir, cwdFile("shots"));
+              EXPECT_EQ(o.editorCycles, 7);
+          } },
+        { "--plugin /p/L.vst3 --editor-snapshots /s", [](const HostOptions& o) { EXPECT_EQ(o.editorCycles, 1); } },
     };
     for (const auto& c : cases)
     {
@@ -136,6 +143,10 @@ TEST(CommandLine, RejectsBadArgumentsWithAClearMessage)
         { "--compare a.wav", "--compare needs two WAV files" },
         { "--compare a.wav b.wav --tolerance -1", "bad value \"-1\" for --tolerance" },
         { "--compare a.wav b.wav --seconds 1", "--compare takes only --tolerance" },
+        { "--editor-snapshots s", "--editor-snapshots needs --plugin" },
+        { "--plugin p.vst3 --editor-snapshots s --out o.wav", "--editor-snapshots takes only" },
+        { "--plugin p.vst3 --editor-snapshots s --cycles 0", "bad value \"0\" for --cycles" },
+        { "--plugin p.vst3 --out o.wav --cycles 2", "--cycles belongs to --editor-snapshots" },
     };
     for (const auto& [line, messagePart] : cases)
     {

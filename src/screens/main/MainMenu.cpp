@@ -23,16 +23,16 @@ namespace lullspan
 {
 namespace
 {
-    constexpr juce::Point<int> builtInBadgePosition { 17, 3 };
+constexpr juce::Point<int> builtInBadgePosition { 17, 3 };
 
-    // Elements that lie directly on the button (not nested in another element).
-    template <typename Visit>
-    void forEachDirectElement (CompositeControl& button, Visit&& visit)
-    {
-        for (auto* element : button.getElements())
-            if (element->getParentComponent() == &button)
-                visit (*element);
-    }
+// Elements that lie directly on the button (not nested in another element).
+template <typename Visit>
+void forEachDirectElement (CompositeControl& button, Visit&& visit)
+{
+    for (auto* element : button.getElements())
+        if (element->getParentComponent() == &button)
+            visit (*element);
+}
 } // namespace
 
 MainMenu::MainMenu (const ServiceProvider& p, juce::Component& parent)
@@ -71,7 +71,8 @@ MainMenu::MainMenu (const ServiceProvider& p, juce::Component& parent)
 
     auto* button = new ClickControl (p, ValueAdapterCarrier {}, new LambdaControlLayout (layoutButton, buttonSize));
     menuButton = button;
-    button->setOnClick ([this] { openMenu(); });
+    button->setOnClick ([this]
+                        { openMenu(); });
     button->clickOnMouseDown = true;
     button->setTipText (Texts::instance().mainMenuButton.getText());
 

@@ -34,11 +34,18 @@ namespace lullspan
 {
 namespace
 {
-    constexpr int textErrorsWidth = 800;
-    constexpr int textErrorsHeight = 400;
+constexpr int textErrorsWidth = 800;
+constexpr int textErrorsHeight = 400;
 } // namespace
 
-MainScreen::MainScreen (EditorFrame& editorToUse) : ImagePanel (editorToUse.getEditorServices()), editor (&editorToUse)
+MainScreen::MainScreen (EditorFrame& editorToUse)
+    : ImagePanel (editorToUse.getEditorServices()),
+      editor (&editorToUse),
+      // Copied, not assigned: assigning JUCE's empty URL copies its empty
+      // post data from a null pointer.
+      setup (editorToUse.getEditorServices()
+                 .getService<MainScreenSetupProvider> (ServiceDomain::Editor, "MainScreenSetupProvider")
+                 ->getSetup())
 {
     const auto& services = getServiceProvider();
     updateCheck = services.getService<UpdateCheck> (ServiceDomain::Shared, "UpdateCheck");
@@ -47,7 +54,6 @@ MainScreen::MainScreen (EditorFrame& editorToUse) : ImagePanel (editorToUse.getE
     eventFactory = services.getService<EventFactory> (ServiceDomain::Editor, "EventFactory");
     dialogs = services.getService<Dialogs> (ServiceDomain::Editor, "Dialogs");
     mainMenuBuilder = services.getService<MainMenuBuilder> (ServiceDomain::Editor, "MainMenuBuilder");
-    setup = services.getService<MainScreenSetupProvider> (ServiceDomain::Editor, "MainScreenSetupProvider")->getSetup();
 
     const auto size = editor->getDefaultSize();
     setSize (size.x, size.y);
@@ -164,10 +170,10 @@ void MainScreen::addTipView()
     tipView->addTo (controlParent(), Bounds (b.getX(), b.getY(), b.getWidth(), b.getHeight()));
 }
 
-juce::URL MainScreen::withWebLinkParameters (const juce::URL& url) const
+juce::URL MainScreen::withWebLinkParameters (const ServiceProvider& services, const juce::URL& url)
 {
-    auto* information = getServiceProvider().findService<ProductInformationProvider> (ServiceDomain::Shared,
-                                                                                      "ProductInformationProvider");
+    auto* information = services.findService<ProductInformationProvider> (ServiceDomain::Shared,
+                                                                          "ProductInformationProvider");
     if (information == nullptr)
         return url;
     return WebThread::addParametersToUrl (juce::URL (url), information->getWebLinkParameters(), {}, {});
@@ -187,7 +193,7 @@ void MainScreen::addProductLink()
         {
             // The browser opens only after the user agrees, through the
             // dialogs' link opener.
-            dialogs->confirmOpenWebsite (setup.productLinkTitle, withWebLinkParameters (setup.productLinkUrl));
+            dialogs->confirmOpenWebsite (setup.productLinkTitle, withWebLinkParameters (getServiceProvider(), setup.productLinkUrl));
         });
     if (setup.productLinkPlacement == 1)
     {
@@ -207,7 +213,7 @@ void MainScreen::addMakerLink()
     const auto title = Texts::instance().dialogVisitWebsiteTitleBrackwater.getText();
     makerLink->setTipText (title + ".");
     makerLink->setOnClick ([this, title]
-                           { dialogs->confirmOpenWebsite (title, withWebLinkParameters (juce::URL (makerUrl))); });
+                           { dialogs->confirmOpenWebsite (title, withWebLinkParameters (getServiceProvider(), juce::URL (makerUrl))); });
     if (setup.makerLinkDecoratorMode == 1)
     {
         if (setup.makerLinkImage != nullptr)
@@ -250,9 +256,11 @@ void MainScreen::addHelpButtons()
     const auto& services = getServiceProvider();
     helpButton = new ClickControl (services, ValueAdapterCarrier {});
     if (setup.helpButtonActionMode == 1)
-        helpButton->setOnClick ([this] { toggleSplash(); });
+        helpButton->setOnClick ([this]
+                                { toggleSplash(); });
     else
-        helpButton->setOnClick ([action = setup.helpButtonAction] { action(); });
+        helpButton->setOnClick ([action = setup.helpButtonAction]
+                                { action(); });
     helpButton->clickOnMouseDown = true;
     helpButton->setTipText (Texts::instance().helpButton.getText());
     if (setup.helpButtonDecoratorMode == 1)

@@ -46,6 +46,10 @@ public:
     // the texts are fine or not in debug mode.
     static juce::StringArray textErrorRows (const juce::String& textsFilePath);
 
+    // The link with the product's web-link parameters ("product", "version",
+    // "system") added, as the links open it.
+    static juce::URL withWebLinkParameters (const ServiceProvider& services, const juce::URL& url);
+
     Splash* getSplash() const noexcept { return splash; }
     juce::Component* getDialogLayer() const noexcept { return dialogLayer; }
     juce::Component* getControlOverlay() const noexcept { return controlOverlay; }
@@ -72,7 +76,6 @@ private:
     void addTipView();
     void addProductLink();
     void addMakerLink();
-    juce::URL withWebLinkParameters (const juce::URL& url) const;
 
     Splash* splash = nullptr;
     BwComponent* controlOverlay = nullptr;

@@ -8,11 +8,11 @@ namespace lullspan
 // its address identifies the image in the editor's SVG cache.
 namespace ScreenImages
 {
-    // "button_main_menu.svg": the main-menu button, drawn in its own grey.
-    const EmbeddedResource& mainMenuButton();
-    // "help.svg": the help button, drawn in its own grey.
-    const EmbeddedResource& helpButton();
-    // "main_menu_update_marker.svg": the update badge.
-    const EmbeddedResource& updateMarker();
+// "button_main_menu.svg": the main-menu button, drawn in its own grey.
+const EmbeddedResource& mainMenuButton();
+// "help.svg": the help button, drawn in its own grey.
+const EmbeddedResource& helpButton();
+// "main_menu_update_marker.svg": the update badge.
+const EmbeddedResource& updateMarker();
 } // namespace ScreenImages
 } // namespace lullspan

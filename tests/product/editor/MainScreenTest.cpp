@@ -7,6 +7,7 @@
 #include "product/editor/support/EditorHarness.h"
 #include "screens/main/MainMenu.h"
 #include "screens/main/MainScreen.h"
+#include "online/SystemInformationService.h"
 #include "texts/Texts.h"
 #include "ui/controls/ClickControl.h"
 #include "ui/text/TextElement.h"
@@ -157,5 +158,33 @@ TEST (MainScreenLinks, TheProductLinkAsksBeforeOpening)
     collectTexts (*layer, texts);
     // The prompts name the addresses without their query parameters.
     EXPECT_TRUE (texts.joinIntoString ("\n").contains ("brackwater.de/lullspan")) << texts.joinIntoString ("\n");
+}
+} // namespace lullspan::test
+
+namespace lullspan::test
+{
+TEST (MainScreenLinks, LinksCarryTheProductsWebLinkParameters)
+{
+    PluginInstance instance;
+    const auto url = MainScreen::withWebLinkParameters (instance.services(), juce::URL ("https://example.org/page"));
+    const auto names = url.getParameterNames();
+    for (const char* name : { "product", "version", "system" })
+        EXPECT_TRUE (names.contains (name)) << name << " in " << url.toString (true);
+    EXPECT_EQ (url.getParameterValues()[names.indexOf ("version")], "1.1.12");
+}
+
+TEST (EditorReport, TheSystemInformationReadsTheOpenEditor)
+{
+    PluginInstance instance;
+    auto& service = *instance.services().getService<SystemInformationService> (ServiceDomain::Shared,
+                                                                              "SystemInformationService");
+    EXPECT_FALSE (service.collectInputs().editor.has_value());
+    auto& editor = instance.openStartedEditor();
+    editor.setDisplayAreaSource ([] (juce::Point<int>) { return std::optional<juce::Rectangle<int>> ({ 0, 0, 3000, 2000 }); });
+    editor.setZoom (150);
+    const auto inputs = service.collectInputs();
+    ASSERT_TRUE (inputs.editor.has_value());
+    EXPECT_EQ (inputs.editor->zoomPercent, 150);
+    EXPECT_EQ (inputs.editor->screenBounds.getWidth(), 750);
 }
 } // namespace lullspan::test

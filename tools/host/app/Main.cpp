@@ -1,6 +1,7 @@
 // lullspan_host: a headless host that plays audio through a VST3 or LV2
 // build of the plug-in, as a DAW would, and compares renders.
 
+#include "app/EditorSnapshots.h"
 #include "app/PluginLoader.h"
 #include "host/core/AudioCompare.h"
 #include "host/core/CommandLine.h"
@@ -55,6 +56,14 @@ int renderWithPlugin (const HostOptions& options, const AudioData& input)
         std::cout << describeParameters (plugin->get());
         return exitOk;
     }
+    if (options.mode == HostOptions::Mode::editors)
+    {
+        if (auto ok = snapshotEditors (plugin->get(), options.editorSnapshotDir, options.editorCycles); ok.failed())
+            return fail (ok.getErrorMessage());
+        std::cout << options.editorCycles << " editor window(s) pictured in "
+                  << options.editorSnapshotDir.getFullPathName() << std::endl;
+        return exitOk;
+    }
 
     auto request = makeSessionRequest (options, input.sampleRate);
     request.letMessageThreadRun = []
@@ -84,12 +93,13 @@ int run (const juce::StringArray& args)
             return compareFiles (options);
         case HostOptions::Mode::render:
         case HostOptions::Mode::listParameters:
+        case HostOptions::Mode::editors:
         case HostOptions::Mode::writeInputOnly:
             break;
     }
 
     AudioData input;
-    if (options.mode != HostOptions::Mode::listParameters)
+    if (options.mode != HostOptions::Mode::listParameters && options.mode != HostOptions::Mode::editors)
     {
         if (auto ok = prepareInput (options, input); ok.failed())
             return fail (ok.getErrorMessage());
@@ -110,8 +120,8 @@ int run (const juce::StringArray& args)
 
 int main (int argc, char* argv[])
 {
-    // A message manager for the plug-ins' message-thread work; no window is
-    // opened, so no display is needed.
+    // A message manager for the plug-ins' message-thread work; only
+    // --editor-snapshots opens a window and needs a display.
     juce::ScopedJuceInitialiser_GUI juceInitialiser;
     juce::StringArray args;
     for (int i = 1; i < argc; ++i)

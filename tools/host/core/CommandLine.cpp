@@ -85,6 +85,18 @@ std::map<juce::String, Handler> valueOptions (HostOptions& o, bool& signalGiven)
         o.pluginPath = fileArgument (v).getFullPathName();
         return juce::Result::ok();
     };
+    h["--editor-snapshots"] = [&o] (const juce::String& v)
+    {
+        o.mode = HostOptions::Mode::editors;
+        o.editorSnapshotDir = fileArgument (v);
+        return juce::Result::ok();
+    };
+    h["--cycles"] = [&o] (const juce::String& v)
+    {
+        if (! parseInteger (v, o.editorCycles) || o.editorCycles < 1 || o.editorCycles > 10000)
+            return bad ("--cycles", v, "a count from 1 to 10000");
+        return juce::Result::ok();
+    };
     h["--format"] = [&o] (const juce::String& v)
     {
         if (v != "vst3" && v != "lv2")
@@ -151,6 +163,18 @@ juce::Result checkCombination (HostOptions& o, const juce::StringArray& given, b
     }
     if (has ("--tolerance"))
         return juce::Result::fail ("--tolerance belongs to --compare");
+    if (has ("--cycles") && o.mode != HostOptions::Mode::editors)
+        return juce::Result::fail ("--cycles belongs to --editor-snapshots");
+    if (o.mode == HostOptions::Mode::editors)
+    {
+        for (const auto& option : given)
+            if (option != "--editor-snapshots" && option != "--cycles" && option != "--plugin" && option != "--format"
+                && option != "--lv2-uri")
+                return juce::Result::fail ("--editor-snapshots takes only the plug-in options and --cycles, not " + option);
+        if (o.pluginPath.isEmpty())
+            return juce::Result::fail ("--editor-snapshots needs --plugin");
+        return juce::Result::ok();
+    }
     if (o.inputFile && signalGiven)
         return juce::Result::fail ("give either --in or --signal, not both");
     if (o.stopped && (has ("--play-at") || has ("--stop-at")))
@@ -230,6 +254,7 @@ juce::String usageText()
   lullspan_host --plugin <bundle> --list-params
   lullspan_host --write-input <in.wav> [input options]
   lullspan_host --compare <a.wav> <b.wav> [--tolerance <x>]
+  lullspan_host --plugin <bundle> --editor-snapshots <dir> [--cycles <n>]
 
 Plug-in:
   --plugin <path>        VST3 or LV2 bundle
@@ -257,6 +282,10 @@ Plug-in state:
   --load-state <file>    restore a saved state chunk before rendering
   --save-state <file>    save the state chunk after rendering
   --list-params          print index, name, value and text of every parameter
+Editor (needs an X display):
+  --editor-snapshots <dir>  open the editor in a window, write a PNG of the
+                         window to <dir>/editor-<n>.png and close it
+  --cycles <n>           how often (default 1)
 Exit status: 0 success (or files equal), 1 files differ, 2 error.
 )";
 }

@@ -19,6 +19,7 @@ struct HostOptions
         listParameters, // print the plug-in's parameters
         writeInputOnly, // no plug-in: only write the input (--write-input)
         compare,        // compare two WAV files
+        editors,        // open, picture and close the plug-in's editor
         help
     };
     Mode mode = Mode::render;
@@ -50,6 +51,11 @@ struct HostOptions
 
     juce::File compareA, compareB;
     double tolerance = 0.0;
+
+    // --editor-snapshots: where the editor's pictures go, and how often it
+    // is opened and closed (--cycles).
+    juce::File editorSnapshotDir;
+    int editorCycles = 1;
 };
 
 // Parses the arguments after the program name. Relative paths are taken from

@@ -25,40 +25,40 @@ namespace lullspan
 {
 namespace
 {
-    constexpr int marginAcross = 10;
-    constexpr int marginDown = 80;
-    // Far beyond any zoom step; keeps the conversion to int defined.
-    constexpr float fitLimit = 1.0e6f;
+constexpr int marginAcross = 10;
+constexpr int marginDown = 80;
+// Far beyond any zoom step; keeps the conversion to int defined.
+constexpr float fitLimit = 1.0e6f;
 
-    std::optional<juce::Rectangle<int>> desktopUserArea (juce::Point<int> centre)
-    {
-        // Null when the desktop has no display at all.
-        const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForPoint (centre);
-        if (display == nullptr)
-            return std::nullopt;
-        return display->userArea;
-    }
+std::optional<juce::Rectangle<int>> desktopUserArea (juce::Point<int> centre)
+{
+    // Null when the desktop has no display at all.
+    const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForPoint (centre);
+    if (display == nullptr)
+        return std::nullopt;
+    return display->userArea;
+}
 
-    // Digits after optional white space and sign, as far as they go; none gives 0.
-    int leadingInt (const juce::String& text)
+// Digits after optional white space and sign, as far as they go; none gives 0.
+int leadingInt (const juce::String& text)
+{
+    auto t = text.trimStart();
+    bool negative = false;
+    if (t.startsWithChar ('+') || t.startsWithChar ('-'))
     {
-        auto t = text.trimStart();
-        bool negative = false;
-        if (t.startsWithChar ('+') || t.startsWithChar ('-'))
-        {
-            negative = t.startsWithChar ('-');
-            t = t.substring (1);
-        }
-        juce::int64 value = 0;
-        for (auto c : t)
-        {
-            if (c < '0' || c > '9' || value > std::numeric_limits<int>::max())
-                break;
-            value = value * 10 + (c - '0');
-        }
-        value = juce::jmin<juce::int64> (value, std::numeric_limits<int>::max());
-        return static_cast<int> (negative ? -value : value);
+        negative = t.startsWithChar ('-');
+        t = t.substring (1);
     }
+    juce::int64 value = 0;
+    for (auto c : t)
+    {
+        if (c < '0' || c > '9' || value > std::numeric_limits<int>::max())
+            break;
+        value = value * 10 + (c - '0');
+    }
+    value = juce::jmin<juce::int64> (value, std::numeric_limits<int>::max());
+    return static_cast<int> (negative ? -value : value);
+}
 } // namespace
 
 AudioEditorBase::AudioEditorBase (const ServiceProvider& p, AudioProcessorBase& processorToUse)
@@ -80,7 +80,8 @@ AudioEditorBase::AudioEditorBase (const ServiceProvider& p, AudioProcessorBase& 
 {
     // The builder belongs to the editor domain, which this editor's
     // destructor closes, so the filler never outlives the editor.
-    mainMenuBuilder->addToSection (scalingSection, [this] (CallbackPopupMenu& menu) { fillZoomMenu (menu); });
+    mainMenuBuilder->addToSection (scalingSection, [this] (CallbackPopupMenu& menu)
+                                   { fillZoomMenu (menu); });
     setEditorOpen (true);
 }
 
@@ -175,8 +176,7 @@ int AudioEditorBase::getLargestFittingZoom() const
         return steps.back();
     const auto size = getDefaultSize();
     const float s = hostScaleFactor;
-    const float fit = 100.0f * juce::jmin ((float) (area->getWidth() - marginAcross) / (s * (float) size.x),
-                                           (float) (area->getHeight() - marginDown) / (s * (float) size.y));
+    const float fit = 100.0f * juce::jmin ((float) (area->getWidth() - marginAcross) / (s * (float) size.x), (float) (area->getHeight() - marginDown) / (s * (float) size.y));
     const float bounded = std::isnan (fit) ? fitLimit : juce::jlimit (-fitLimit, fitLimit, fit);
     const int p = static_cast<int> (bounded);
     int answer = steps.front();

@@ -26,13 +26,13 @@ namespace lullspan::EditorDomain
 {
 namespace
 {
-    constexpr auto editor = ServiceDomain::Editor;
-    constexpr auto message = ServiceDomain::Message;
+constexpr auto editor = ServiceDomain::Editor;
+constexpr auto message = ServiceDomain::Message;
 
-    juce::AudioProcessorEditor* makeEditor (AudioProcessorBase& processor)
-    {
-        return createEditor (processor);
-    }
+juce::AudioProcessorEditor* makeEditor (AudioProcessorBase& processor)
+{
+    return createEditor (processor);
+}
 } // namespace
 
 void init (const ServiceProvider& services)

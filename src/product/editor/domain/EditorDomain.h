@@ -13,27 +13,27 @@ class ServiceProvider;
 // its destructor.
 namespace EditorDomain
 {
-    // The message domain's services the editor uses, by reference, then the
-    // UI framework's services, the dialogs and the product's own editor
-    // services, in this order.
-    void init (const ServiceProvider& services);
+// The message domain's services the editor uses, by reference, then the
+// UI framework's services, the dialogs and the product's own editor
+// services, in this order.
+void init (const ServiceProvider& services);
 
-    // The product's editor services: its style table, the main screen's
-    // set-up and its UI factory.
-    void addEditorServices (const ServiceProvider& services);
+// The product's editor services: its style table, the main screen's
+// set-up and its UI factory.
+void addEditorServices (const ServiceProvider& services);
 
-    // This product's main-screen set-up.
-    MainScreenSetup makeMainScreenSetup();
+// This product's main-screen set-up.
+MainScreenSetup makeMainScreenSetup();
 
-    // The product's web page, opened by the product link.
-    inline constexpr const char* productUrl = "https://www.brackwater.de/lullspan";
+// The product's web page, opened by the product link.
+inline constexpr const char* productUrl = "https://www.brackwater.de/lullspan";
 
-    // A new editor for the processor, with its domain filled; null while
-    // the processor's previous editor still exists, as both would share one
-    // editor domain.
-    juce::AudioProcessorEditor* createEditor (AudioProcessorBase& processor);
+// A new editor for the processor, with its domain filled; null while
+// the processor's previous editor still exists, as both would share one
+// editor domain.
+juce::AudioProcessorEditor* createEditor (AudioProcessorBase& processor);
 
-    // Makes every product factory of the process build this editor.
-    void install();
+// Makes every product factory of the process build this editor.
+void install();
 } // namespace EditorDomain
 } // namespace lullspan

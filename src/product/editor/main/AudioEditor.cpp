@@ -23,10 +23,10 @@ namespace lullspan
 {
 namespace
 {
-    const juce::Colour offNormal { 0xffa3a3a3 };
-    const juce::Colour onNormal { 0xff7fcb4b };
-    const juce::Colour offHighlight { 0xffb8b8b8 };
-    const juce::Colour onHighlight { 0xff8ce053 };
+const juce::Colour offNormal { 0xffa3a3a3 };
+const juce::Colour onNormal { 0xff7fcb4b };
+const juce::Colour offHighlight { 0xffb8b8b8 };
+const juce::Colour onHighlight { 0xff8ce053 };
 } // namespace
 
 AudioEditor::AudioEditor (const ServiceProvider& p, AudioProcessorBase& processorToUse)
@@ -36,7 +36,8 @@ AudioEditor::AudioEditor (const ServiceProvider& p, AudioProcessorBase& processo
       pluginState (static_cast<PluginState*> (AudioEditorBase::pluginState))
 {
     applySavedZoom();
-    init ([this] { afterStart(); });
+    init ([this]
+          { afterStart(); });
 }
 
 AudioEditor::~AudioEditor()
