@@ -94,7 +94,12 @@ public:
     LULLSPAN_TEXT (fxpLoadDialogTitle);
     LULLSPAN_TEXT (fxpSaveDialogTitle);
     LULLSPAN_TEXT_WITH (fxpLoadFileNotAccessible, "path");
-    LULLSPAN_TEXT_WITH (fxpSaveCannotCreateFile, "path");
+    LULLSPAN_TEXT_WITH (fxpSaveCannotCreateFile, "path", "reason");
+    LULLSPAN_TEXT (fxpSaveWriteFailed);
+    LULLSPAN_TEXT (fxpSaveEmptyDocument);
+    LULLSPAN_TEXT (fxpFileNotRegular);
+    LULLSPAN_TEXT (fxpFileTooLarge);
+    LULLSPAN_TEXT (fxpFileTruncated);
     LULLSPAN_TEXT (openGlTitle);
     LULLSPAN_TEXT (openGlQuestion);
     LULLSPAN_TEXT_WITH (openGlCountdown, "countdown");

@@ -57,7 +57,7 @@ TEST (BuiltInTexts, DebugModeVerificationIsCleanToo)
 TEST (BuiltInTexts, RegistryHoldsEveryEntryOnceInTableOrder)
 {
     const auto entries = Texts::instance().getEntries();
-    ASSERT_EQ (entries.size(), 612u);
+    ASSERT_EQ (entries.size(), 617u);
 
     EXPECT_EQ (entries.front()->getId(), "emptyText");
     EXPECT_EQ (entries[4]->getId(), "mainMenuButton");
@@ -113,7 +113,7 @@ TEST (BuiltInTexts, ResourceIsAValidTextsFile)
     const auto parsed = TextsFileParser::parse (BuiltInTexts::data(), BuiltInTexts::size());
 
     EXPECT_TRUE (parsed.errors.isEmpty());
-    EXPECT_EQ (parsed.texts.size(), 612u);
+    EXPECT_EQ (parsed.texts.size(), 617u);
 }
 } // namespace
 } // namespace lullspan
