@@ -20,7 +20,7 @@ using BG = BackgroundElementAttributes;
 
 juce::Image snapshot (juce::Component& c, float scale, const juce::String& name)
 {
-    const juce::File dir (LULLSPAN_SNAPSHOT_DIR);
+    const juce::File dir = juce::File (LULLSPAN_SNAPSHOT_DIR).getChildFile ("ui");
     dir.createDirectory();
     const auto image = c.createComponentSnapshot (c.getLocalBounds(), true, scale);
     const auto file = dir.getChildFile (name + "@" + juce::String (juce::roundToInt (scale)) + "x.png");

@@ -19,7 +19,7 @@ using BG = BackgroundElementAttributes;
 
 juce::File snapshotDirectory()
 {
-    const juce::File dir (LULLSPAN_SNAPSHOT_DIR);
+    const juce::File dir = juce::File (LULLSPAN_SNAPSHOT_DIR).getChildFile ("ui");
     dir.createDirectory();
     return dir;
 }

@@ -74,7 +74,7 @@ TEST (MenuSnapshot, EveryRowKindAtBothScales)
     EXPECT_EQ (heights[3], 19);
     EXPECT_EQ (heights[8], 3);
 
-    const juce::File dir = juce::File (LULLSPAN_SNAPSHOT_DIR).getChildFile ("menu");
+    const juce::File dir = juce::File (LULLSPAN_SNAPSHOT_DIR).getChildFile ("ui/menu");
     ASSERT_TRUE (dir.createDirectory());
     for (const float scale : { 1.0f, 2.0f })
     {

@@ -28,7 +28,7 @@ TEST (OscilloscopeSnapshot, EveryModeAtBothScales)
         { "peak", 2, false, false, 0x90ffffffu },  { "decibel-peak", 0, true, false, 0x90ffffffu },
         { "trace", 1, false, true, 0xffffffffu },
     };
-    const juce::File dir = juce::File (LULLSPAN_SNAPSHOT_DIR).getChildFile ("oscilloscope");
+    const juce::File dir = juce::File (LULLSPAN_SNAPSHOT_DIR).getChildFile ("ui/oscilloscope");
     ASSERT_TRUE (dir.createDirectory());
 
     for (const auto& m : modes)

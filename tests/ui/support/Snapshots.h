@@ -10,7 +10,7 @@ namespace lullspan::test
 // "<name>@<scale>x.png" in the build tree's snapshot folder, to be looked at.
 inline juce::Image saveSnapshot (juce::Component& c, float scale, const juce::String& name)
 {
-    const juce::File dir (LULLSPAN_SNAPSHOT_DIR);
+    const juce::File dir = juce::File (LULLSPAN_SNAPSHOT_DIR).getChildFile ("ui");
     dir.createDirectory();
     const auto image = c.createComponentSnapshot (c.getLocalBounds(), true, scale);
     const auto file = dir.getChildFile (name + "@" + juce::String (juce::roundToInt (scale)) + "x.png");
