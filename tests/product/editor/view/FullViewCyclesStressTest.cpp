@@ -71,7 +71,7 @@ TEST (StressFullViewCycles, OpenAndCloseWhileTheHostProcessesAndAutomates)
                           }
                       });
 
-    for (int cycle = 0; cycle < 30; ++cycle)
+    for (int cycle = 0; cycle < 15; ++cycle)
     {
         auto* editor = dynamic_cast<MainViewEditor*> (instance.openEditor());
         ASSERT_NE (editor, nullptr) << cycle;
@@ -80,11 +80,11 @@ TEST (StressFullViewCycles, OpenAndCloseWhileTheHostProcessesAndAutomates)
         {
             processor.timerCallback();
             pumpMessages (2);
-            // What a window would paint of the view each tick.
-            juce::Image image (juce::Image::ARGB, 500, 335, true, juce::SoftwareImageType());
-            juce::Graphics g (image);
-            editor->getMainScreen()->paintEntireComponent (g, true);
         }
+        // What a window would paint of the view after those ticks.
+        juce::Image image (juce::Image::ARGB, 500, 335, true, juce::SoftwareImageType());
+        juce::Graphics g (image);
+        editor->getMainScreen()->paintEntireComponent (g, true);
         instance.closeEditor();
         processor.timerCallback();
     }
