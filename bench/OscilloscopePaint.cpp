@@ -3,7 +3,7 @@
 // 100 x 64 with the overlaid band). The feed is the real capture after
 // 2.3 s of a 120 bpm click. Counter per_paint: seconds per paint.
 
-#include "ui/scope/ScopeTestRig.h"
+#include "testkit/ScopeTestRig.h"
 
 #include <benchmark/benchmark.h>
 

@@ -25,7 +25,7 @@
 #include "ui/tips/TipView.h"
 #include "ui/tips/TipViewLayout.h"
 
-#include "ui/support/TestStyles.h"
+#include "testkit/TestStyles.h"
 
 #include <benchmark/benchmark.h>
 

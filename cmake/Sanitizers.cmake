@@ -1,5 +1,5 @@
-if(LULLSPAN_ASAN AND LULLSPAN_TSAN)
-  message(FATAL_ERROR "LULLSPAN_ASAN and LULLSPAN_TSAN cannot be combined")
+if((LULLSPAN_ASAN AND LULLSPAN_TSAN) OR (LULLSPAN_RTSAN AND (LULLSPAN_ASAN OR LULLSPAN_TSAN)))
+  message(FATAL_ERROR "LULLSPAN_ASAN, LULLSPAN_TSAN and LULLSPAN_RTSAN cannot be combined")
 endif()
 if(LULLSPAN_ASAN)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -8,4 +8,16 @@ endif()
 if(LULLSPAN_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
+endif()
+if(LULLSPAN_RTSAN)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 20)
+    message(FATAL_ERROR "LULLSPAN_RTSAN needs clang 20 or later (found ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION})")
+  endif()
+  # Line tables, frame pointers and no tail calls give the reports (and the
+  # suppressions, which match function names) whole stacks, inlined frames
+  # included. JUCE 7.0.5's headers compile with recent clang only with
+  # templates parsed late.
+  add_compile_options(-fsanitize=realtime -fno-omit-frame-pointer -fno-optimize-sibling-calls -gline-tables-only
+    $<$<COMPILE_LANGUAGE:CXX>:-fdelayed-template-parsing>)
+  add_link_options(-fsanitize=realtime)
 endif()

@@ -51,6 +51,8 @@ SystemInformationInputs SystemInformationService::collectInputs() const
     in.pluginPath = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName();
 
     in.hostName = juce::PluginHostType().getHostDescription();
+    // Set by the audio thread at every block (the rate by the host when it
+    // prepares); read here through their published copies.
     in.tempo = audio.getPublishedTempo();
     in.sampleRate = (float) audio.getPublishedSampleRate();
     in.hostPath = juce::File::getSpecialLocation (juce::File::hostApplicationPath).getFullPathName();

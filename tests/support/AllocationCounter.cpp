@@ -6,7 +6,15 @@
 namespace
 {
 thread_local std::size_t allocations = 0;
+thread_local std::size_t deallocations = 0;
 thread_local bool counting = false;
+
+void release(void* p) noexcept
+{
+    if (counting && p != nullptr)
+        ++deallocations;
+    std::free(p);
+}
 
 void* allocate(std::size_t size)
 {
@@ -43,18 +51,22 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
 }
 void* operator new(std::size_t size, std::align_val_t a) { return allocateAligned(size, a); }
 void* operator new[](std::size_t size, std::align_val_t a) { return allocateAligned(size, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { release(p); }
+void operator delete[](void* p) noexcept { release(p); }
+void operator delete(void* p, std::size_t) noexcept { release(p); }
+void operator delete[](void* p, std::size_t) noexcept { release(p); }
+void operator delete(void* p, std::align_val_t) noexcept { release(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { release(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { release(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { release(p); }
 
 namespace lullspan::test
 {
-AllocationCounter::AllocationCounter() : start(allocations), wasActive(counting) { counting = true; }
+AllocationCounter::AllocationCounter() : start(allocations), freeStart(deallocations), wasActive(counting)
+{
+    counting = true;
+}
 AllocationCounter::~AllocationCounter() { counting = wasActive; }
 std::size_t AllocationCounter::count() const { return allocations - start; }
+std::size_t AllocationCounter::frees() const { return deallocations - freeStart; }
 } // namespace lullspan::test

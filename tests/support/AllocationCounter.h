@@ -4,8 +4,9 @@
 
 namespace lullspan::test
 {
-// Counts global operator new calls made by the current thread while a
-// scope is alive. Used to show that real-time paths do not allocate.
+// Counts global operator new calls, and operator delete calls that free
+// something, made by the current thread while a scope is alive. Used to show
+// that real-time paths neither allocate nor free.
 class AllocationCounter
 {
 public:
@@ -13,12 +14,14 @@ public:
     ~AllocationCounter();
 
     std::size_t count() const;
+    std::size_t frees() const;
 
     AllocationCounter(const AllocationCounter&) = delete;
     AllocationCounter& operator=(const AllocationCounter&) = delete;
 
 private:
     std::size_t start;
+    std::size_t freeStart;
     bool wasActive;
 };
 } // namespace lullspan::test

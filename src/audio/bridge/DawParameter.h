@@ -22,7 +22,9 @@ class ValueAdapter;
 // Host direction: the host's value is stored atomically and a pooled task
 // tells the audio domain; after the next drain of the "audio" queue the
 // value is applied to the audio-domain state (with the host-parameter
-// context kind, so it is never reported back).
+// context kind, so it is never reported back). A parameter has at most one
+// such task queued at a time: later values only replace the stored one, so
+// any automation density needs no more tasks than there are parameters.
 //
 // Editor direction: changes of the message-domain copy are reported to the
 // host inside change gestures; after a user change the host's values for
@@ -87,6 +89,14 @@ public:
     // Draining thread: hands the latest host value to the audio state.
     void applyHostValue();
 
+    // Any thread: true when the caller may queue the parameter's one task
+    // (none is queued); the task calls forwardArrived when it is performed.
+    bool claimForward() noexcept { return ! forwardQueued.exchange (true, std::memory_order_acq_rel); }
+    // Draining thread: the queued task arrived; a newer value queues another.
+    // A read-modify-write, so that it takes over every value stored before a
+    // claim that found the task still queued.
+    void forwardArrived() noexcept { forwardQueued.exchange (false, std::memory_order_acq_rel); }
+
     // Message thread: a change of the message-domain state with context c,
     // whose value as the host sees it is x, at the time nowMs.
     void reportStateChange (StateUpdateContext context, float x, std::uint32_t nowMs);
@@ -107,6 +117,7 @@ private:
     int gestureDepth = 0;
     juce::StringArray valueNames;
     std::atomic<float> value { 0.0f };
+    std::atomic<bool> forwardQueued { false };
     float defaultValue = 0.0f;
     std::atomic<std::uint32_t> holdUntil { 0 };
     DawParameterUpdateFactory* factory;

@@ -25,7 +25,12 @@ private:
 
 void DawParameterUpdateFactory::UpdateParameterTask::run()
 {
-    if (target != nullptr && parameter != nullptr)
+    if (parameter == nullptr)
+        return;
+    // Cleared before the value is read (after the drain), so that a value
+    // stored from now on queues a new task and is never missed.
+    parameter->forwardArrived();
+    if (target != nullptr)
         target->markPending (*parameter);
 }
 
@@ -48,6 +53,8 @@ DawParameterUpdateFactory::~DawParameterUpdateFactory()
 
 void DawParameterUpdateFactory::postUpdate (DawParameter& parameter)
 {
+    if (! parameter.claimForward())
+        return;
     auto* task = pool->get();
     task->parameter = &parameter;
     post (task);

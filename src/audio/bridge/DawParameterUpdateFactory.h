@@ -13,10 +13,12 @@ namespace lullspan
 class DawParameter;
 
 // Carries host parameter changes into the audio domain. A host thread posts
-// a pooled task naming the parameter; draining the "audio" queue marks the
-// parameter as pending; right after every drain the pending parameters
-// receive their latest host value, except those the user is holding in the
-// editor, which stay pending until their hold has ended.
+// a pooled task naming the parameter, unless one is queued for it already;
+// draining the "audio" queue marks the parameter as pending; right after
+// every drain the pending parameters receive their latest host value, except
+// those the user is holding in the editor, which stay pending until their
+// hold has ended. With at most one task per parameter in the queue, the pool
+// (tasksPerParameter for each) never runs dry.
 class DawParameterUpdateFactory : public TargetedTaskFactory<DawParameterUpdateFactory>, public Service
 {
 public:
@@ -36,8 +38,8 @@ public:
     explicit DawParameterUpdateFactory (int parameterCount);
     ~DawParameterUpdateFactory() override;
 
-    // Any thread: queues the news that the parameter's host value changed.
-    // Takes a task from the pool (allocating only when it is empty).
+    // Any thread: queues the news that the parameter's host value changed,
+    // taking a task from the pool, unless the parameter has one queued.
     void postUpdate (DawParameter& parameter);
 
     // Draining thread: remembers the parameter as pending (once).

@@ -42,6 +42,7 @@ void AudioMath::setSampleRate (double newSampleRate, int newBlockSize)
 
     const bool rateChanged = newSampleRate != sampleRate;
     sampleRate = newSampleRate;
+    publishedSampleRate.store (newSampleRate, std::memory_order_relaxed);
     sampleRateFloat = (float) newSampleRate;
     inverseSampleRate = 1.0 / newSampleRate;
     inverseSampleRateFloat = (float) inverseSampleRate;
@@ -58,6 +59,7 @@ void AudioMath::setTempo (double quarterNotesPerMinute) noexcept
     if (! std::isfinite (quarterNotesPerMinute))
         quarterNotesPerMinute = defaultTempo;
     tempo = std::max (1.0, quarterNotesPerMinute);
+    publishedTempo.store (tempo, std::memory_order_relaxed);
 }
 
 void AudioMath::setQuarterNotePosition (double position) noexcept

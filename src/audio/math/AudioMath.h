@@ -6,6 +6,7 @@
 #include "core/util/AbstractBroadcaster.h"
 #include "online/ReportableAudio.h"
 
+#include <atomic>
 #include <vector>
 
 namespace lullspan
@@ -18,6 +19,11 @@ namespace lullspan
 // Values coming from the host are guarded on the way in, so every reader can
 // rely on a positive finite sample rate, a finite tempo of at least 1 and a
 // finite position.
+//
+// The fields belong to the audio thread (and to the host's preparing
+// thread, while no block runs). Other threads read the tempo and the sample
+// rate only through their published copies, which every change stores
+// atomically.
 class AudioMath : public AbstractBroadcaster<SamplerateListener>,
                   public Service,
                   public ServiceProviderCarrier,
@@ -48,9 +54,9 @@ public:
     void setPlaying (bool isNowPlaying) noexcept { playing = isNowPlaying; }
 
     double getTempo() const noexcept { return tempo; }
-    // The tempo and sample rate for readers on other threads (ReportableAudio).
-    double getPublishedTempo() const override { return tempo; }
-    double getPublishedSampleRate() const override { return sampleRate; }
+    // Any thread: the tempo and sample rate as last set (ReportableAudio).
+    double getPublishedTempo() const noexcept override { return publishedTempo.load (std::memory_order_relaxed); }
+    double getPublishedSampleRate() const noexcept override { return publishedSampleRate.load (std::memory_order_relaxed); }
     // Quarter notes per minute; a tempo that is not finite counts as 120 and
     // anything below 1 as 1.
     void setTempo (double quarterNotesPerMinute) noexcept;
@@ -105,6 +111,10 @@ private:
     double timeInSeconds = 0.0;
     double positionJump = 0.0;
     double smallCorrection = 0.0;
+
+    std::atomic<double> publishedTempo { defaultTempo };
+    std::atomic<double> publishedSampleRate { 1.0 };
+    static_assert (std::atomic<double>::is_always_lock_free, "publishing must not take a lock");
 
     std::vector<double> history;
     int historyMask = 0;

@@ -18,9 +18,17 @@ CollectingEventFactory::~CollectingEventFactory()
 void CollectingEventFactory::post (const Event& event, LinkableTaskFactory* origin)
 {
     LinkableTaskFactory* forwardTo = nullptr;
+    if (event.id != EventId::Error)
+    {
+        // Every other event (also those from the audio thread) goes on
+        // without a lock.
+        if (! isEnabled())
+            return;
+    }
+    else
     {
         const std::lock_guard<std::mutex> lock (mutex);
-        if (event.id == EventId::Error && (! enabled || collecting))
+        if (! isEnabled() || collecting)
         {
             if (linkOwner != this)
                 forwardTo = linkOwner;
@@ -28,10 +36,6 @@ void CollectingEventFactory::post (const Event& event, LinkableTaskFactory* orig
                 held.push_back (makeDispatch (event));
             if (forwardTo == nullptr)
                 return;
-        }
-        else if (! enabled)
-        {
-            return;
         }
     }
 
@@ -63,7 +67,7 @@ void CollectingEventFactory::flushCollected()
     {
         const std::lock_guard<std::mutex> lock (mutex);
         collecting = false;
-        if (! enabled)
+        if (! isEnabled())
             return;
         toQueue.swap (held);
         held.reserve (maxHeld);

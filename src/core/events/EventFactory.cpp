@@ -12,20 +12,17 @@ EventFactory::~EventFactory() = default;
 
 void EventFactory::activate()
 {
-    const std::lock_guard<std::mutex> lock (mutex);
-    enabled = true;
+    enabled.store (true, std::memory_order_release);
 }
 
 void EventFactory::deactivate()
 {
-    const std::lock_guard<std::mutex> lock (mutex);
-    enabled = false;
+    enabled.store (false, std::memory_order_release);
 }
 
 bool EventFactory::isEnabled() const
 {
-    const std::lock_guard<std::mutex> lock (mutex);
-    return enabled;
+    return enabled.load (std::memory_order_acquire);
 }
 
 EventDispatchBase* EventFactory::makeDispatch (const Event& event)
@@ -56,16 +53,12 @@ EventDispatchBase* EventFactory::makeDispatch (const Event& event)
 
 void EventFactory::post (const Event& event, LinkableTaskFactory* origin)
 {
-    EventDispatchBase* dispatch = nullptr;
-    {
-        const std::lock_guard<std::mutex> lock (mutex);
-        if (! enabled)
-            return;
-        dispatch = makeDispatch (event);
-    }
-    // Queued outside the lock: an immediate queue delivers inside the push,
-    // and a responder may post again.
-    post (dispatch, origin);
+    // The audio thread posts too: no lock here (the pool and the queue take
+    // their own short ones). A responder of an immediate queue may post again
+    // from inside the push.
+    if (! isEnabled())
+        return;
+    post (makeDispatch (event), origin);
 }
 
 void EventFactory::repost (EventDispatchBase& task, LinkableTaskFactory* origin)

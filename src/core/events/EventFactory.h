@@ -5,14 +5,16 @@
 #include "core/services/Service.h"
 #include "core/tasks/LinkableTaskFactory.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace lullspan
 {
 // Posts events as pooled dispatch tasks into its queue; they are delivered
 // to the target dispatcher's responders when the queue is drained (at once
-// for an immediate queue). Posting is allowed from any thread and allocates
-// only when the pool of the event's kind is exhausted.
+// for an immediate queue). Posting is allowed from any thread, allocates
+// only when the pool of the event's kind is exhausted and takes no lock of
+// its own (the pool and the queue take their FIFOs' short ones).
 class EventFactory : public TargetedTaskFactory<AbstractEventDispatcher>, public Service
 {
 public:
@@ -50,8 +52,9 @@ protected:
     // Re-posts a dispatch that arrived over a link.
     void repost (EventDispatchBase& task, LinkableTaskFactory* origin);
 
+    // Guards what subclasses add; the flag needs no lock.
     mutable std::mutex mutex;
-    bool enabled = false;
+    std::atomic<bool> enabled { false };
     std::unique_ptr<Pools> pools;
 };
 } // namespace lullspan

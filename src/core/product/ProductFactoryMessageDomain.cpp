@@ -104,6 +104,8 @@ void ProductFactoryBase::initMessageDomain()
     uiQueue->setName ("ui");
     uiQueue->addTaskFactoryRef (sharedEvents);
     auto& messageUpdates = static_cast<StateModelUpdateFactory&> (uiQueue->addTaskFactory (std::move (updates)));
+    // Host values reach the message copy through one slot per node.
+    messageUpdates.reserveLatestValues();
     auto& registeredUiQueue = addService (message, std::move (uiQueue));
 
     auto immediateQueue = std::make_unique<ImmediateTaskQueue> (immediateQueueCapacity);

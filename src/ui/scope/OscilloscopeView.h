@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/routine/SharedObjects.h"
+#include "core/product/OscilloscopeBuffer.h"
 #include "ui/attributes/kinds/LayerAttributes.h"
 #include "ui/attributes/kinds/OscilloscopeViewAttributes.h"
 #include "ui/components/ConfigurableElement.h"

@@ -222,6 +222,8 @@ TEST_F (BridgeFixture, AutomationBurstIsAppliedOnceWithTheLastValue)
                                                      });
     for (int i = 0; i < 100; ++i)
         mix->setValue ((float) i / 200.0f);
+    // One task waits for the parameter, however many values came.
+    EXPECT_EQ (audioQueue.getPendingCount(), 1);
     EXPECT_EQ (factory->getPendingCount(), 0);
     audioQueue.drain();
     ASSERT_EQ (seen.size(), 1u);

@@ -137,7 +137,7 @@ TEST (RecursivePriorityMutex, IsRecursive)
     m.unlock();
 }
 
-TEST (Recycler, HandsOutPooledElementsAndAllocatesOnlyWhenEmpty)
+TEST (Recycler, HandsOutPooledElementsAllocatesOnlyWhenEmptyAndNeverFreesAReturn)
 {
     Element::alive = 0;
     {
@@ -159,18 +159,35 @@ TEST (Recycler, HandsOutPooledElementsAndAllocatesOnlyWhenEmpty)
         taken.push_back (pool.get());
         EXPECT_EQ (Element::alive, 5);
 
-        // The fixed ring has 4 slots: the fifth returned element is deleted.
+        // The fixed ring has 4 slots: the fifth returned element waits
+        // beside it, freed neither there nor when it is handed out again.
+        {
+            test::AllocationCounter counter;
+            for (auto* e : taken)
+                e->recycle();
+            EXPECT_EQ (counter.frees(), 0u);
+            EXPECT_EQ (counter.count(), 0u);
+        }
+        EXPECT_EQ (Element::alive, 5);
+        taken.clear();
+        {
+            test::AllocationCounter counter;
+            for (int i = 0; i < 5; ++i)
+                taken.push_back (pool.get());
+            EXPECT_EQ (counter.count(), 0u);
+        }
+        EXPECT_EQ (Element::alive, 5);
         for (auto* e : taken)
             e->recycle();
-        EXPECT_EQ (Element::alive, 4);
 
         // A second recycle is ignored.
         auto* e = pool.get();
         e->recycle();
         e->recycle();
-        EXPECT_EQ (Element::alive, 4);
+        EXPECT_EQ (Element::alive, 5);
         EXPECT_EQ (e->pool, nullptr);
     }
+    // The pool deletes what it holds, the overflow included.
     EXPECT_EQ (Element::alive, 0);
 }
 } // namespace lullspan

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace lullspan::test
 {
@@ -94,6 +96,51 @@ TEST (DirectLeafModifier, CopyFromTakesAnotherLeafsValueByTheSetRule)
     target.getDirectModifier().copyFrom (source, context);
     EXPECT_EQ (target.getValue(), "b");
     EXPECT_EQ (listener.count(), 1);
+}
+
+TEST (DirectLeafModifier, AReplacedTextGoesToTheDisposerOfTheLeafsZone)
+{
+    // A dispatched copy's zone whose disposer keeps what it is given, as the
+    // audio copy's sends it to the message thread.
+    struct KeepingZone : ZoneContext, Disposer
+    {
+        int getKind() const override { return StateUpdateContext::audioKind; }
+        Disposer& getDisposer() override { return *this; }
+        void dispose (std::shared_ptr<void>&) override {}
+        void dispose (Deletable*) override {}
+        void dispose (juce::String& text) override { texts.push_back (std::exchange (text, {})); }
+        std::vector<juce::String> texts;
+    };
+    struct ZonedReceiver : RecordingReceiver
+    {
+        ZoneContext& getZoneContext() override { return keeping; }
+        KeepingZone keeping;
+    };
+
+    SimpleStateModel<juce::String> leaf;
+    auto receiver = std::make_shared<ZonedReceiver>();
+    ModifierBinding binding;
+    binding.receiver = receiver;
+    leaf.installModifier (leaf.createModificationModifier (binding));
+
+    // The empty text all strings share is not handed on; every other one is,
+    // with its characters, whichever way the leaf takes the new value.
+    StateUpdateContext load (StateUpdateContext::loadKind);
+    SimpleStateModel<juce::String> loaded ("from a document");
+    leaf.getDirectModifier().copyFrom (loaded, load);
+    EXPECT_TRUE (receiver->keeping.texts.empty());
+    const auto* characters = leaf.getValue().getCharPointer().getAddress();
+
+    SimpleStateModelModification<juce::String> record (leaf.getNodeIndex(), "renamed");
+    record.apply (leaf.getDirectModifier(), load);
+    ASSERT_EQ (receiver->keeping.texts.size(), 1u);
+    EXPECT_EQ (receiver->keeping.texts[0].getCharPointer().getAddress(), characters);
+    EXPECT_EQ (leaf.getValue(), "renamed");
+
+    // Loading the same text again stores it again and hands the old one on.
+    leaf.getDirectModifier().copyFrom (loaded, load);
+    ASSERT_EQ (receiver->keeping.texts.size(), 2u);
+    EXPECT_EQ (receiver->keeping.texts[1], "renamed");
 }
 
 TEST (LeafModificationModifier, ValueChangesTravelAsVariantsAndUnchangedOnesNotAtAll)

@@ -1,4 +1,4 @@
-#include "ui/scope/ScopeTestRig.h"
+#include "testkit/ScopeTestRig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "support/AllocationCounter.h"
 #include "ui/scope/DecibelMapping.h"
-#include "ui/scope/ScopeTestRig.h"
+#include "testkit/ScopeTestRig.h"
 
 #include <gtest/gtest.h>
 

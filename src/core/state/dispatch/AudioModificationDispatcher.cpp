@@ -81,8 +81,16 @@ void AudioModificationDispatcher::receiveValue (StateUpdateContext context, Stat
     StateModel& node = modifier.getModel();
     StateUpdateContext forwarded = context;
     if (prepareForwarding (data, forwarded))
-        StateModelUpdateFactory::postSimpleModificationUpdate (*destination, forwarded, value, node.getNodeIndex(),
-                                                               ownFactory);
+    {
+        // Host automation may change a value at every block while the
+        // message thread takes it only at its next drain: only the newest
+        // value per node travels.
+        if (context.getKind() == StateUpdateContext::hostParameterKind)
+            StateModelUpdateFactory::postLatestValue (*destination, forwarded, value, node.getNodeIndex(), ownFactory);
+        else
+            StateModelUpdateFactory::postSimpleModificationUpdate (*destination, forwarded, value,
+                                                                   node.getNodeIndex(), ownFactory);
+    }
 
     node.getDirectModifier().applyValue (value, context);
 }

@@ -3,6 +3,10 @@
 #include "core/state/leaves/LeafValueTraits.h"
 #include "core/state/leaves/SimpleStateModelModifier.h"
 #include "core/state/modifiers/DirectModifierBase.h"
+#include "core/state/zones/Disposer.h"
+
+#include <type_traits>
+#include <utility>
 
 namespace lullspan
 {
@@ -16,6 +20,9 @@ class SimpleStateModel;
 // kind, which informs every listener even when nothing changed; otherwise the
 // value is stored and the listeners are told with the context (unset kind
 // replaced by the leaf's default kind). The caller's context stays as it was.
+// A replaced text goes to the disposer of the leaf's zone: the audio copy's
+// texts may hold the last reference to their characters, which must be
+// released on the message thread.
 template <typename T>
 class DirectSimpleStateModelModifier : public DirectModifierBase<SimpleStateModelModifier<T>>
 {
@@ -51,11 +58,26 @@ public:
             return;
         if (value == model.storedValue && context.getKind() != StateUpdateContext::loadKind)
             return;
-        model.storedValue = std::move (value);
+        if constexpr (std::is_same_v<T, juce::String>)
+        {
+            T replaced = std::exchange (model.storedValue, std::move (value));
+            if (! isSharedEmptyText (replaced))
+                this->getZoneContext().getDisposer().dispose (replaced);
+        }
+        else
+        {
+            model.storedValue = std::move (value);
+        }
         model.notifyListeners (model.withDefaultKind (context));
     }
 
 protected:
+    // The one empty text all empty strings share: releasing it frees nothing.
+    static bool isSharedEmptyText (const juce::String& text) noexcept
+    {
+        return text.getCharPointer().getAddress() == juce::String().getCharPointer().getAddress();
+    }
+
     SimpleStateModel<T>& model;
 };
 } // namespace lullspan

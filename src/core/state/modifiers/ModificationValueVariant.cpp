@@ -36,12 +36,29 @@ void ModificationValueVariant::setShared (std::shared_ptr<void> object) noexcept
     alternative = sharedAlternative;
 }
 
+void ModificationValueVariant::setText (juce::String&& newText) noexcept
+{
+    reset();
+    text = std::move (newText);
+    alternative = textAlternative;
+}
+
+juce::String ModificationValueVariant::takeText() noexcept
+{
+    juce::String taken;
+    if (alternative == textAlternative)
+        taken = std::move (text);
+    reset();
+    return taken;
+}
+
 void ModificationValueVariant::reset() noexcept
 {
     // Moving out first keeps the variant consistent if the released object's
     // destructor looks at it.
     auto released = std::move (shared);
     shared.reset();
+    const auto releasedText = std::move (text);
     pointer = nullptr;
     alternative = noValue;
 }

@@ -2,6 +2,8 @@
 
 #include "core/services/Deletable.h"
 
+#include <juce_core/juce_core.h>
+
 #include <memory>
 #include <optional>
 
@@ -11,7 +13,9 @@ namespace lullspan
 // state copies without allocating. Alternatives by index:
 //   0 empty, 1 int (bool leaves as 0/1, enumerations), 2 float,
 //   3 a plain Deletable pointer handed to a disposer (never deleted here),
-//   4 a type-erased shared pointer (released when replaced, reset or destroyed).
+//   4 a type-erased shared pointer (released when replaced, reset or destroyed),
+//   5 a text on its way to a disposer (released when replaced, reset or
+//     destroyed; moving a text in or out allocates nothing).
 // After reset the variant holds nothing at all (index -1).
 class ModificationValueVariant
 {
@@ -23,7 +27,8 @@ public:
         intAlternative = 1,
         floatAlternative = 2,
         pointerAlternative = 3,
-        sharedAlternative = 4
+        sharedAlternative = 4,
+        textAlternative = 5
     };
 
     ModificationValueVariant() noexcept = default;
@@ -39,6 +44,8 @@ public:
     void setFloat (float value) noexcept;
     void setPointer (Deletable* object) noexcept;
     void setShared (std::shared_ptr<void> object) noexcept;
+    // Takes the text out of the caller's variable.
+    void setText (juce::String&& text) noexcept;
 
     // Destroys the held alternative and leaves the variant without a value.
     void reset() noexcept;
@@ -48,6 +55,11 @@ public:
     std::optional<float> getFloat() const noexcept;
     Deletable* getPointer() const noexcept;
     const std::shared_ptr<void>& getShared() const noexcept { return shared; }
+    // The held text, or null when another alternative is held.
+    const juce::String* getText() const noexcept { return alternative == textAlternative ? &text : nullptr; }
+    // Moves the held text out (an empty text when another one is held); the
+    // variant then holds nothing.
+    juce::String takeText() noexcept;
 
 private:
     int alternative = emptyAlternative;
@@ -55,5 +67,6 @@ private:
     float floatValue = 0.0f;
     Deletable* pointer = nullptr;
     std::shared_ptr<void> shared;
+    juce::String text;
 };
 } // namespace lullspan

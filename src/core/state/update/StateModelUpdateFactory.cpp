@@ -1,8 +1,10 @@
 #include "core/state/update/StateModelUpdateFactory.h"
 
+#include "core/state/environment/StateModelTreeTargetProvider.h"
 #include "core/state/model/StateModel.h"
 #include "core/state/modifiers/StateModelModification.h"
 #include "core/state/modifiers/StateModelModifier.h"
+#include "core/state/update/LatestValueForwards.h"
 
 namespace lullspan
 {
@@ -22,7 +24,16 @@ StateModelUpdateFactory::StateModelUpdateFactory (Context& context, int count)
         *this, &StateModelUpdateFactory::postRootUpdate));
 }
 
-StateModelUpdateFactory::~StateModelUpdateFactory() = default;
+StateModelUpdateFactory::~StateModelUpdateFactory()
+{
+    // Queued slot tasks are dismissed by the queue before its factories go.
+    latestValues.reset();
+}
+
+void StateModelUpdateFactory::reserveLatestValues()
+{
+    latestValues = std::make_unique<LatestValueForwards> (getContext().getTargetProvider().getNodeCount());
+}
 
 int StateModelUpdateFactory::generationOf (const StateModelUpdateFactory* own,
                                            const StateModelUpdateFactory& receiver) noexcept
@@ -71,6 +82,16 @@ void StateModelUpdateFactory::postSimpleModificationUpdate (StateModelUpdateFact
     task->index = index;
     task->generation = generationOf (own, receiver);
     receiver.post (task, own);
+}
+
+void StateModelUpdateFactory::postLatestValue (StateModelUpdateFactory& receiver, StateUpdateContext context,
+                                               const ModificationValueVariant& value, int index,
+                                               StateModelUpdateFactory* own)
+{
+    if (receiver.latestValues != nullptr
+        && receiver.latestValues->post (receiver, context, value, index, generationOf (own, receiver), own))
+        return;
+    postSimpleModificationUpdate (receiver, context, value, index, own);
 }
 
 void StateModelUpdateFactory::postRoot (StateUpdateContext context, std::shared_ptr<StateModel> newRoot,

@@ -11,6 +11,7 @@
 
 namespace lullspan
 {
+class LatestValueForwards;
 class StateModel;
 class StateModelModification;
 
@@ -25,8 +26,12 @@ class StateModelModification;
 // them there). The other kinds are never forwarded over links.
 //
 // Posting takes an element from the kind's pool under the pool's lock and
-// allocates only when the pool is exhausted. Payloads of finished tasks go to
-// the receiving copy's disposer, so that the audio side frees nothing.
+// allocates only when the pool is exhausted. Host parameter values, which
+// may change at every block while the receiving thread drains only now and
+// then, can travel instead with at most one queued task per node, the newest
+// value winning (postLatestValue), so that no pool runs dry. Payloads of
+// finished tasks go to the receiving copy's disposer, so that the audio side
+// frees nothing.
 class StateModelUpdateFactory final : public TargetedTaskFactory<StateModelUpdateFactoryContext>, public Service
 {
 public:
@@ -126,6 +131,19 @@ public:
                                               ModificationValueVariant&& value, int index,
                                               StateModelUpdateFactory* own);
 
+    // A plain value (int or float) for one node, with at most one task per
+    // node waiting in the receiver's queue: while one waits, the value
+    // replaces the waiting one. Falls back to postSimpleModificationUpdate
+    // when the receiver has no slots reserved (or the value is not plain).
+    // One thread at a time posts this way into a receiver.
+    static void postLatestValue (StateModelUpdateFactory& receiver, StateUpdateContext context,
+                                 const ModificationValueVariant& value, int index, StateModelUpdateFactory* own);
+
+    // Gives every node of this factory's copy (attached by now) a slot for
+    // postLatestValue. Called once, while nothing posts.
+    void reserveLatestValues();
+    LatestValueForwards* getLatestValues() const noexcept { return latestValues.get(); }
+
     // A new root for this factory's copy (and, over the links, the other's):
     // e.g. a loaded state with the load kind and this context's generation + 1.
     void postRoot (StateUpdateContext context, std::shared_ptr<StateModel> newRoot, int rootGeneration,
@@ -153,5 +171,6 @@ private:
     static int generationOf (const StateModelUpdateFactory* own, const StateModelUpdateFactory& receiver) noexcept;
 
     std::unique_ptr<Pools> pools;
+    std::unique_ptr<LatestValueForwards> latestValues;
 };
 } // namespace lullspan

@@ -81,6 +81,13 @@ void StateModelUpdateFactory::StateModelSimpleModificationUpdate::runOn (Context
 void StateModelUpdateFactory::StateModelSimpleModificationUpdate::aboutToRecycle()
 {
     // Plain values stay until the element is filled again.
+    if (value.index() == ModificationValueVariant::textAlternative)
+    {
+        auto text = value.takeText();
+        if (target != nullptr)
+            target->getDisposer().dispose (text);
+        return;
+    }
     if (value.index() != ModificationValueVariant::sharedAlternative)
         return;
     std::shared_ptr<void> reference = value.getShared();

@@ -68,7 +68,22 @@ void ActiveZoneDisposer::dispose (std::shared_ptr<void>& object)
     if (! active || taken == nullptr)
         return; // released here, now
 
-    ModificationValueVariant value (std::move (taken));
+    send (ModificationValueVariant (std::move (taken)));
+}
+
+void ActiveZoneDisposer::dispose (juce::String& text)
+{
+    auto taken = std::move (text);
+    if (! active)
+        return; // released here, now
+
+    ModificationValueVariant value;
+    value.setText (std::move (taken));
+    send (std::move (value));
+}
+
+void ActiveZoneDisposer::send (ModificationValueVariant&& value)
+{
     StateModelModifier& current = getModifier();
     if (auto* modificationModifier = dynamic_cast<ActiveZoneDisposerModificationModifier*> (&current))
     {

@@ -83,6 +83,10 @@ public:
     // domain (wrapping it allocates a control block on this thread).
     void dispose (Deletable* object) override;
 
+    // As a shared reference: the text travels to the other copy and is
+    // released there (moving it allocates nothing).
+    void dispose (juce::String& text) override;
+
     StateModelModifier& getDirectModifier() override { return direct; }
     std::unique_ptr<StateModelModifier> createModificationModifier (const ModifierBinding& binding) override;
     std::unique_ptr<StateModel> clone() const override;
@@ -95,6 +99,9 @@ public:
     StateUpdateContext disposalContext() const noexcept;
 
 private:
+    // Hands a disposed value to the other copy through the current modifier.
+    void send (ModificationValueVariant&& value);
+
     ActiveZoneDisposerDirectModifier direct;
     bool active = false;
 };

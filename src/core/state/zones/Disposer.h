@@ -2,6 +2,8 @@
 
 #include "core/services/Deletable.h"
 
+#include <juce_core/juce_core.h>
+
 #include <memory>
 
 namespace lullspan
@@ -18,5 +20,9 @@ public:
 
     // Takes care of deleting an object (nothing for null).
     virtual void dispose (Deletable* object) = 0;
+
+    // Takes care of the text's reference to its characters, taking it out of
+    // the caller's variable. Here: released at once.
+    virtual void dispose (juce::String& text) { const auto released = std::move (text); }
 };
 } // namespace lullspan

@@ -14,6 +14,7 @@ public:
     // Takes the reference out of the caller's variable and releases it.
     void dispose (std::shared_ptr<void>& object) override;
     void dispose (Deletable* object) override;
+    using Disposer::dispose;
 };
 
 // The zone (kind 1) of every node that belongs to no dispatched copy.

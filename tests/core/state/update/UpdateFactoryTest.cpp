@@ -1,13 +1,9 @@
-#include "core/state/StateTestSupport.h"
+#include "UpdateTestCopy.h"
 
 #include "support/AllocationCounter.h"
 
-#include "core/state/environment/FilePathManager.h"
-#include "core/state/environment/ModuleStateModelEnvironment.h"
-#include "core/state/environment/StateModelTreeTargetProvider.h"
 #include "core/state/leaves/SimpleStateModelModification.h"
-#include "core/state/update/StateModelUpdateFactory.h"
-#include "core/tasks/TaskQueue.h"
+#include "core/state/update/LatestValueForwards.h"
 
 #include <gtest/gtest.h>
 
@@ -15,40 +11,6 @@ namespace lullspan::test
 {
 namespace
 {
-// Keeps what it is given, so that tests see where payloads end.
-struct KeepingDisposer final : Disposer
-{
-    void dispose (std::shared_ptr<void>& object) override { kept.push_back (std::exchange (object, {})); }
-    void dispose (Deletable* object) override { delete object; }
-
-    std::vector<std::shared_ptr<void>> kept;
-};
-
-// One state copy without dispatchers: its nodes change through their direct
-// modifiers when an update is performed.
-struct Copy
-{
-    explicit Copy (int count = 4)
-    {
-        environment.attachStateModel (holder);
-        queue = std::make_unique<TaskQueue> (16);
-        queue->setName ("copy");
-        factory = static_cast<StateModelUpdateFactory*> (
-            &queue->addTaskFactory (std::make_unique<StateModelUpdateFactory> (context, count)));
-    }
-
-    void drain() { queue->drain(); }
-    int level() const { return holder.item.level.getNodeIndex(); }
-
-    FilePathManager filePaths;
-    ModuleStateModelEnvironment environment { "copy", filePaths };
-    TestHolder holder;
-    KeepingDisposer disposer;
-    StateModelUpdateFactoryContext context { holder, environment.getTargetProvider(), &disposer };
-    std::unique_ptr<TaskQueue> queue;
-    StateModelUpdateFactory* factory = nullptr;
-};
-
 constexpr StateUpdateContext plain { StateUpdateContext::audioKind };
 constexpr StateUpdateContext acrossRoots { StateUpdateContext::audioKind, 0, StateUpdateContext::acrossGenerationsFlag };
 
@@ -205,6 +167,16 @@ TEST (StateModelUpdateFactory, PayloadsEndInTheReceivingCopysDisposer)
     EXPECT_EQ (copy.disposer.kept[2].get(), root.get());
     EXPECT_EQ (copy.holder.count.getValue(), 0); // the root came last
 
+    // A text (what a copy gave up) goes there too, with its characters.
+    ModificationValueVariant text;
+    text.setText (juce::String ("given up"));
+    const auto* characters = text.getText()->getCharPointer().getAddress();
+    StateModelUpdateFactory::postSimpleModificationUpdate (*copy.factory, plain, std::move (text),
+                                                           copy.holder.count.getNodeIndex(), copy.factory);
+    copy.drain();
+    ASSERT_EQ (copy.disposer.texts.size(), 1u);
+    EXPECT_EQ (copy.disposer.texts[0].getCharPointer().getAddress(), characters);
+
     // Also when the queue goes away before performing them.
     copy.disposer.kept.clear();
     StateModelUpdateFactory::postModificationUpdate (*copy.factory, plain, record, copy.factory);
@@ -239,6 +211,113 @@ TEST (StateModelUpdateFactory, AnExhaustedPoolAllocatesAndTheNewElementJoinsTheP
         EXPECT_EQ (counter.count(), 0u);
     }
     EXPECT_EQ (copy.holder.count.getValue(), 4);
+}
+
+constexpr StateUpdateContext host { StateUpdateContext::hostParameterKind };
+
+TEST (StateModelUpdateFactory, LatestValuesQueueOneTaskPerNodeAndTheNewestValueWins)
+{
+    Copy receiver, sender;
+    receiver.factory->reserveLatestValues();
+    const int count = receiver.holder.count.getNodeIndex();
+    std::vector<int> seenCounts;
+    std::vector<float> seenLevels;
+    auto countListener = receiver.holder.count.createFunctionListener (
+        [&] (StateUpdateContext c)
+        {
+            EXPECT_EQ (c, host);
+            seenCounts.push_back (receiver.holder.count.getValue());
+        });
+    auto levelListener = receiver.holder.item.level.createFunctionListener (
+        [&] (StateUpdateContext) { seenLevels.push_back (receiver.holder.item.level.getValue()); });
+
+    // Far more values than the queue and the value pool hold, for two nodes.
+    for (int round = 0; round < 3; ++round)
+    {
+        SCOPED_TRACE (round);
+        seenCounts.clear();
+        seenLevels.clear();
+        {
+            AllocationCounter counter;
+            for (int i = 1; i <= 1000; ++i)
+            {
+                StateModelUpdateFactory::postLatestValue (*receiver.factory, host, ModificationValueVariant (i + round),
+                                                          count, sender.factory);
+                StateModelUpdateFactory::postLatestValue (*receiver.factory, host,
+                                                          ModificationValueVariant ((float) i / 1000.0f - 0.5f * (float) round),
+                                                          receiver.level(), sender.factory);
+            }
+            EXPECT_EQ (counter.count(), 0u);
+        }
+        EXPECT_EQ (receiver.queue->getPendingCount(), 2);
+        EXPECT_TRUE (receiver.factory->getLatestValues()->isQueued (count));
+        receiver.drain();
+        EXPECT_FALSE (receiver.factory->getLatestValues()->isQueued (count));
+        EXPECT_EQ (seenCounts, (std::vector<int> { 1000 + round }));
+        EXPECT_EQ (seenLevels, (std::vector<float> { 1.0f - 0.5f * (float) round }));
+    }
+}
+
+TEST (StateModelUpdateFactory, ALatestValueCarriesTheGenerationOfItsNewestPost)
+{
+    // The receiver is at generation 1; the sender posts from generation 0
+    // (a value from before a load) and from 1, in either order.
+    for (const bool newestIsCurrent : { true, false })
+    {
+        SCOPED_TRACE (newestIsCurrent);
+        Copy receiver, sender;
+        receiver.factory->reserveLatestValues();
+        receiver.context.setGeneration (1);
+        sender.context.setGeneration (newestIsCurrent ? 0 : 1);
+        StateModelUpdateFactory::postLatestValue (*receiver.factory, host, ModificationValueVariant (5),
+                                                  receiver.holder.count.getNodeIndex(), sender.factory);
+        sender.context.setGeneration (newestIsCurrent ? 1 : 0);
+        StateModelUpdateFactory::postLatestValue (*receiver.factory, host, ModificationValueVariant (7),
+                                                  receiver.holder.count.getNodeIndex(), sender.factory);
+        receiver.drain();
+        EXPECT_EQ (receiver.holder.count.getValue(), newestIsCurrent ? 7 : 0);
+    }
+}
+
+TEST (StateModelUpdateFactory, LatestValuesFallBackToPooledUpdatesWhereTheyHaveNoSlot)
+{
+    struct Case
+    {
+        const char* name;
+        bool reserved;
+        bool sharedValue;
+        int expectedPending;
+    };
+    const Case cases[] = {
+        { "no slots reserved", false, false, 3 },
+        { "a shared value", true, true, 3 },
+        { "a plain value in its slot", true, false, 1 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        Copy copy;
+        if (c.reserved)
+            copy.factory->reserveLatestValues();
+        for (int i = 1; i <= 3; ++i)
+        {
+            const auto value = c.sharedValue ? ModificationValueVariant (std::shared_ptr<void> (std::make_shared<int> (i)))
+                                             : ModificationValueVariant ((float) i);
+            StateModelUpdateFactory::postLatestValue (*copy.factory, host, value, copy.level(), copy.factory);
+        }
+        EXPECT_EQ (copy.queue->getPendingCount(), c.expectedPending);
+        copy.drain();
+        if (! c.sharedValue)
+            EXPECT_EQ (copy.holder.item.level.getValue(), 3.0f);
+    }
+
+    // An index outside the copy's nodes is handed on as before (and then
+    // finds no node).
+    Copy copy;
+    copy.factory->reserveLatestValues();
+    StateModelUpdateFactory::postLatestValue (*copy.factory, host, ModificationValueVariant (1), 10000, copy.factory);
+    EXPECT_EQ (copy.queue->getPendingCount(), 1);
+    copy.drain();
 }
 } // namespace
 } // namespace lullspan::test

@@ -82,6 +82,36 @@ TEST (ZoneDisposer, APlainPointerTravelsAsASharedReferenceAndIsDeletedOnce)
     EXPECT_EQ (destroyed, 1);
 }
 
+TEST (ZoneDisposer, ATextTravelsWithItsCharactersAndLeavesNothingBehind)
+{
+    const juce::String original ("The tide turns slowly");
+    const auto* characters = original.getCharPointer().getAddress();
+
+    // Active: the caller's reference moves into the value sent, unchanged.
+    ActiveZoneDisposer disposer;
+    auto receiver = attachReceiver (disposer, false, StateUpdateContext::audioKind);
+    disposer.setActive (true);
+    juce::String text = original;
+    disposer.dispose (text);
+    EXPECT_TRUE (text.isEmpty());
+    ASSERT_EQ (receiver->received.size(), 1u);
+    const auto& r = receiver->received[0];
+    EXPECT_EQ (r.value.index(), ModificationValueVariant::textAlternative);
+    ASSERT_NE (r.value.getText(), nullptr);
+    EXPECT_EQ (r.value.getText()->getCharPointer().getAddress(), characters);
+    EXPECT_TRUE (r.context.hasFlag (StateUpdateContext::acrossGenerationsFlag));
+
+    // Inactive and local: released at once.
+    ActiveZoneDisposer inactive;
+    for (Disposer* releasing : { static_cast<Disposer*> (&inactive), static_cast<Disposer*> (&LocalZoneDisposer::get()) })
+    {
+        juce::String other = original;
+        releasing->dispose (other);
+        EXPECT_TRUE (other.isEmpty());
+    }
+    EXPECT_EQ (original, "The tide turns slowly");
+}
+
 TEST (ZoneDisposer, AnActiveDisposerOutsideAnyDispatcherReleasesAtOnce)
 {
     ActiveZoneDisposer disposer;

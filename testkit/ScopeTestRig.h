@@ -13,8 +13,8 @@
 
 namespace lullspan::test
 {
-// What an oscilloscope view needs around it, header-only so that the stress
-// binary can use it too: the audio context with the real capture feeding a
+// What an oscilloscope view needs around it, for the tests, the stress test
+// and the paint benchmark: the audio context with the real capture feeding a
 // shared buffer, and the editor services the view looks up.
 struct ScopeTestRig
 {
