@@ -77,4 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Renderer, LinkedProcessorBlocks,
                                            BlockCase{ "varying", { 17, 4096, 1, 511, 513, 64, 512 } }),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 } // namespace
+
+TEST(LinkedProcessor, ThePlugInEntryGivesTheProcessorItsEditor)
+{
+    EXPECT_TRUE(makeProcessor()->hasEditor());
+}
 } // namespace lullspan::host

@@ -10,11 +10,10 @@
 namespace lullspan
 {
 // The state operations of a product factory for the state type State, the
-// editor type Editor (void: the editor maker the plug-in entry installed,
-// if any) and the legacy
-// record converter Converter (a DocumentConverterWrapper). Descriptor is the
-// product's description function object; the converter's getInstance is the
-// process-wide converter.
+// editor type Editor (void: the editor maker the plug-in entry installed, if
+// any) and the legacy record converter Converter (a
+// DocumentConverterWrapper). Descriptor is the product's description function
+// object; the converter's getInstance is the process-wide converter.
 template <typename State, typename Editor, typename Converter, typename Descriptor>
 class AbstractProductFactory : public ProductFactoryBase
 {
