@@ -31,10 +31,10 @@ void ImagePanel::setImage (const EmbeddedResource& resource, bool isHighResoluti
         delete std::exchange (svg, nullptr);
     }
 
-    if (isSvgResource (resource))
+    auto& cache = *getServiceProvider().getService<UiCache> (ServiceDomain::Editor);
+    if (cache.hasEntry (resource) || isSvgResource (resource))
     {
         image = {};
-        auto& cache = *getServiceProvider().getService<UiCache> (ServiceDomain::Editor);
         svg = cache.loadSvg (resource).release();
         const auto bounds = svg->getImageBounds();
         // The image's declared area starts at the panel's top-left corner.

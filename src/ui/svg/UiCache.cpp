@@ -16,8 +16,10 @@ std::unique_ptr<UiCache::Entry> UiCache::parse (const EmbeddedResource& record)
     const auto text = record.data != nullptr ? juce::String::fromUTF8 (record.data, size) : juce::String();
 
     juce::XmlDocument document (text);
+    juce::String problem = "not an SVG document";
     if (const auto root = document.getDocumentElement(); root != nullptr && root->hasTagName ("svg"))
     {
+        problem = "no drawing in the SVG document";
         if (auto drawable = juce::Drawable::createFromSVG (*root))
         {
             if (auto* composite = dynamic_cast<juce::DrawableComposite*> (drawable.get()))
@@ -31,9 +33,17 @@ std::unique_ptr<UiCache::Entry> UiCache::parse (const EmbeddedResource& record)
         entry->opaque = mark.isNotEmpty() && juce::String ("TtYy1").containsChar (mark[0]);
         entry->title = root->getStringAttribute ("title");
     }
+    else if (document.getLastParseError().isNotEmpty())
+    {
+        problem = document.getLastParseError();
+    }
 
     if (entry->drawing == nullptr)
     {
+        // Resources are the product's own files, so this is a packaging
+        // fault: say so, and draw nothing rather than fail.
+        juce::Logger::writeToLog ("Unreadable image resource \"" + record.name + "\": " + problem);
+        jassertfalse;
         entry->drawing = std::make_unique<juce::DrawableComposite>();
         entry->drawing->setBoundingBox (juce::Rectangle<float>());
     }

@@ -24,6 +24,9 @@ public:
     // readable SVG document gives an empty image (nothing drawn, no bounds).
     std::unique_ptr<Svg> loadSvg (const EmbeddedResource& record, const juce::Colour& initialColour = {});
 
+    // Whether the resource has been parsed already (by an earlier loadSvg).
+    bool hasEntry (const EmbeddedResource& record) const { return byResource.count (&record) != 0; }
+
     // How many resources have been parsed.
     int getNumParsed() const noexcept { return static_cast<int> (entries.size()); }
 

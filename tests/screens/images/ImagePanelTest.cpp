@@ -149,6 +149,30 @@ TEST (ImagePanel, AnSvgResourceIsADrawingOfItsDeclaredSize)
     }
 }
 
+// A drawing that does not start with "<?" or "<svg" (here a leading
+// comment) is still shown as a drawing once the cache knows it.
+TEST (ImagePanel, AResourceTheCacheHoldsIsADrawingWhateverItsFirstBytes)
+{
+    const std::string text = std::string ("<!-- hand-made -->") + squareSvg;
+    const OwnedResource resource (text.c_str());
+
+    Fixture unknown;
+    ImagePanel plain (unknown.services);
+    plain.setImage (resource.record, false);
+    EXPECT_EQ (plain.getSvg(), nullptr);
+    EXPECT_FALSE (unknown.cache->hasEntry (resource.record));
+
+    Fixture known;
+    known.cache->loadSvg (resource.record);
+    ASSERT_TRUE (known.cache->hasEntry (resource.record));
+    ImagePanel panel (known.services);
+    panel.setImage (resource.record, false);
+    ASSERT_NE (panel.getSvg(), nullptr);
+    EXPECT_EQ (panel.getBounds().getWidth(), 30);
+    EXPECT_EQ (panel.getBounds().getHeight(), 20);
+    EXPECT_EQ (known.cache->getNumParsed(), 1);
+}
+
 TEST (ImagePanel, RasterImagesAtHalfSizeWhenHighResolution)
 {
     struct Case
