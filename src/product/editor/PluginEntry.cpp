@@ -1,8 +1,8 @@
 #include "audio/product/AudioProcessor.h"
-#include "product/editor/domain/EditorDomain.h"
+#include "product/editor/main/MainViewEditor.h"
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
-    lullspan::EditorDomain::install();
+    lullspan::MainViewEditor::install();
     return new lullspan::AudioProcessor();
 }
