@@ -15,7 +15,11 @@ public:
     explicit OpenGlHandler (BufferedImageHandler& bufferedImages);
     ~OpenGlHandler() override;
 
+    // Whether editors render through OpenGL: always, from construction on.
+    bool isOpenGlWanted() const noexcept { return openGl; }
+
 private:
     BufferedImageHandler* bufferedImages;
+    const bool openGl = true;
 };
 } // namespace lullspan

@@ -7,6 +7,8 @@
 #include "screens/main/MainScreen.h"
 #include "ui/controls/ClickControl.h"
 
+#include <juce_opengl/juce_opengl.h>
+
 #include <atomic>
 #include <thread>
 
@@ -54,9 +56,18 @@ TEST (EditorOpening, TheDomainHoldsTheTableAtOnceAndTheScreensAfterTheStartUp)
     EXPECT_EQ (instance.editorDomainNames(), domainTable);
     EXPECT_TRUE (instance.editorOpenFlag());
     EXPECT_FALSE (editor->isInitialised());
+    EXPECT_EQ (editor->getOpenGlContext(), nullptr);
 
     ASSERT_TRUE (pumpUntil ([editor] { return editor->isInitialised(); }));
     EXPECT_EQ (instance.editorDomainNames(), afterStartUp());
+   #if JUCE_LINUX || JUCE_BSD
+    // Software drawing on Linux.
+    EXPECT_EQ (editor->getOpenGlContext(), nullptr);
+   #else
+    // Elsewhere every editor renders through OpenGL once started.
+    ASSERT_NE (editor->getOpenGlContext(), nullptr);
+    EXPECT_EQ (editor->getOpenGlContext()->getTargetComponent(), editor);
+   #endif
 
     // The first six are the message domain's own objects.
     const auto& services = instance.services();

@@ -18,6 +18,8 @@
 #include "ui/services/TimerSlaves.h"
 #include "ui/services/UiFactory.h"
 
+#include <juce_opengl/juce_opengl.h>
+
 #include <cmath>
 #include <limits>
 
@@ -88,10 +90,31 @@ AudioEditorBase::AudioEditorBase (const ServiceProvider& p, AudioProcessorBase& 
 AudioEditorBase::~AudioEditorBase()
 {
     initialised = false;
+    // The render thread stops before anything it paints goes away.
+    if (openGlContext != nullptr)
+        openGlContext->detach();
+    openGlContext.reset();
     juce::PopupMenu::dismissAllActiveMenus();
     deleteChildren();
     setEditorOpen (false);
     getServiceProvider().closeLevel (ServiceDomain::Editor);
+}
+
+void AudioEditorBase::attachOpenGl()
+{
+    if (openGlHandler == nullptr || ! openGlHandler->isOpenGlWanted())
+        return;
+   #if JUCE_LINUX || JUCE_BSD
+    // Software drawing here: where no GL context can be made, JUCE's X11
+    // attachment paints nothing instead of falling back, and every attach
+    // leaks the X visual it picks.
+    return;
+   #endif
+    if (openGlContext != nullptr)
+        openGlContext->detach();
+    openGlContext = std::make_unique<juce::OpenGLContext>();
+    openGlContext->setOpenGLVersionRequired (juce::OpenGLContext::openGL3_2);
+    openGlContext->attachTo (*this);
 }
 
 void AudioEditorBase::deleteChildren()
@@ -157,8 +180,7 @@ void AudioEditorBase::init (std::function<void()> afterStart)
             if (editor == nullptr)
                 return;
             Texts::instance().reload();
-            // No OpenGL context here: the shared code is built without JUCE's
-            // OpenGL module, so the editor draws in software everywhere.
+            editor->attachOpenGl();
             editor->uiFactory->setupLookAndFeel();
             if (afterStart)
                 afterStart();

@@ -8,8 +8,14 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
+
+namespace juce
+{
+class OpenGLContext;
+}
 
 namespace lullspan
 {
@@ -39,6 +45,9 @@ class AudioEditorBase : public ServiceProviderCarrier,
                         public ProcessorTimerClient
 {
 public:
+    // The context the start-up attached; null before it ran.
+    juce::OpenGLContext* getOpenGlContext() const noexcept { return openGlContext.get(); }
+
     static constexpr int scalingSection = 6;
 
     // The usable area of the display that shows the given screen point, or
@@ -110,6 +119,11 @@ protected:
     int zoom = 100;
 
 private:
+    void attachOpenGl();
+
     DisplayAreaSource displayAreaSource;
+    // Renders the editor through OpenGL once the start-up has run (not on
+    // Linux, where the editor draws in software).
+    std::unique_ptr<juce::OpenGLContext> openGlContext;
 };
 } // namespace lullspan
