@@ -39,6 +39,13 @@ void TitleDialog::createUi (const ServiceProvider& provider, juce::Component* pa
 {
     jassert (parent != nullptr);
     uiProvider = &provider;
+    // A dialog never reaches beyond the layer it opens on (an 800-wide
+    // report in a 500-wide editor would lose both sides of its text).
+    if (parent->getWidth() > 0 && parent->getHeight() > 0)
+    {
+        width = juce::jmin (width, parent->getWidth());
+        height = juce::jmin (height, parent->getHeight());
+    }
 
     // The dimming box takes every click on itself, so nothing beneath it can
     // be clicked while the dialog is open.

@@ -78,6 +78,27 @@ TEST (DialogGeometry, PanelTitleContentAndButtons)
     }
 }
 
+// Wider or taller than the 500 x 335 layer: the panel is clamped to it,
+// so no text runs off either side.
+TEST (DialogGeometry, ADialogLargerThanItsLayerIsClampedToIt)
+{
+    struct Case
+    {
+        int width, height;
+        R panel;
+    };
+    const Case cases[] { { 800, 400, R (0, 0, 500, 335) }, { 800, 164, R (0, 85, 500, 164) },
+                         { 416, 400, R (42, 0, 416, 335) }, { 500, 335, R (0, 0, 500, 335) } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.width) + " x " + juce::String (c.height));
+        DialogFixture f;
+        auto* dialog = open (f, c.width, c.height, { "OK" });
+        EXPECT_EQ (dialog->getPanel()->getBounds(), c.panel);
+        EXPECT_EQ (dialog->getTitleLabel()->getWidth(), c.panel.getWidth() - 50);
+    }
+}
+
 TEST (DialogGeometry, TheTitleShowsInCapitalsAndKeepsItsCase)
 {
     DialogFixture f;
