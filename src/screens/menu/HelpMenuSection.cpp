@@ -8,8 +8,10 @@
 #include "screens/dialogs/Dialogs.h"
 #include "screens/dialogs/SystemInformationDialog.h"
 #include "screens/links/LinkOpener.h"
+#include "screens/main/ScreenImages.h"
 #include "texts/Texts.h"
 #include "ui/menu/CallbackPopupMenu.h"
+#include "ui/style/BaseStyles.h"
 
 namespace lullspan
 {
@@ -73,11 +75,18 @@ std::vector<HelpMenuSection::Entry> HelpMenuSection::entries() const
     const auto message = screen.lastUpdateMessage ? screen.lastUpdateMessage() : juce::String();
     if (message.isNotEmpty())
     {
-        list.push_back ({ "Update Available", [services, message] {
-                             if (auto* dialogs = services->findService<Dialogs> (ServiceDomain::Editor))
-                                 dialogs->showMessage ("New Update", message,
-                                                       "Hint: This message will not be shown again.", "OK");
-                         } });
+        // A rich item: the update marker in every item state, in the menu's style.
+        MenuItemOptions marker;
+        const SvgReference image (ScreenImages::updateMarker());
+        marker.icons = std::array<SvgReference, 8> { image, image, image, image, image, image, image, image };
+        marker.iconStyle = StyleWrapper (&BaseStyles::menuStyle);
+        list.push_back ({ "Update Available",
+                          [services, message] {
+                              if (auto* dialogs = services->findService<Dialogs> (ServiceDomain::Editor))
+                                  dialogs->showMessage ("New Update", message,
+                                                        "Hint: This message will not be shown again.", "OK");
+                          },
+                          std::move (marker) });
     }
     else if (update.isNotEmpty())
     {
@@ -96,7 +105,12 @@ std::vector<HelpMenuSection::Entry> HelpMenuSection::entries() const
 void HelpMenuSection::fill (CallbackPopupMenu& menu) const
 {
     for (auto& entry : entries())
-        menu.addItem (std::move (entry.action), entry.text, true, false);
+    {
+        if (entry.options)
+            menu.addItem (std::move (entry.action), entry.text, *entry.options, true, false);
+        else
+            menu.addItem (std::move (entry.action), entry.text, true, false);
+    }
 }
 
 void HelpMenuSection::addTo (MainMenuBuilder& builder, const ServiceProvider& p, Screen s, OpenLink opener)

@@ -2,10 +2,12 @@
 
 #include "core/services/ServiceProviderCarrier.h"
 #include "ui/menu/MainMenuBuilder.h"
+#include "ui/menu/MenuItemOptions.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace lullspan
@@ -26,6 +28,8 @@ public:
     {
         juce::String text;
         std::function<void()> action;
+        // A rich item's icons and style; none for a plain item.
+        std::optional<MenuItemOptions> options {};
     };
 
     // What the section is made of, read each time the menu opens.

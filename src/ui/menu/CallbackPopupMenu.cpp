@@ -18,11 +18,17 @@ CallbackPopupMenu::~CallbackPopupMenu() = default;
 
 void CallbackPopupMenu::addItem (std::function<void()> callback, const juce::String& text, bool enabled, bool ticked)
 {
+    MenuItemOptions none;
+    addItem (std::move (callback), text, none, enabled, ticked);
+}
+
+void CallbackPopupMenu::addItem (std::function<void()> callback, const juce::String& text, MenuItemOptions& options,
+                                 bool enabled, bool ticked)
+{
     if (! callback)
         return; // it could never run
     callbacks->push_back (std::move (callback));
-    MenuItemOptions none;
-    builder.addItem (text, (int) callbacks->size(), none, enabled, ticked);
+    builder.addItem (text, (int) callbacks->size(), options, enabled, ticked);
 }
 
 std::function<void (int)> CallbackPopupMenu::createResultHandler (std::shared_ptr<const Callbacks> actions,

@@ -27,6 +27,9 @@ public:
 
     // Adds an item that runs the callback. An empty callback adds nothing.
     void addItem (std::function<void()> callback, const juce::String& text, bool enabled = true, bool ticked = false);
+    // The same, as a rich item with icons or elements of its own.
+    void addItem (std::function<void()> callback, const juce::String& text, MenuItemOptions& options, bool enabled,
+                  bool ticked);
 
     // Shows the menu asynchronously. While it shows, the editor's popup
     // close click absorber (when registered) covers the editor, so that the

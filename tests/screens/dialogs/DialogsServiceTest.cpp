@@ -113,8 +113,9 @@ TEST (DialogsService, AnErrorEventBecomesADialogWithOneRowPerParagraph)
     EXPECT_EQ (s.panel->getHeight(), 123 + s.viewport->getViewedComponent()->getHeight());
 }
 
-// Without a line break the text is the title: no rows, and the 400-pixel
-// dialog shrinks by its whole text area to 123.
+// Without a line break the text is the title: no rows, and the dialog
+// (400 high, held to the 335-pixel layer) shrinks by its whole text area to
+// 123, centred in the layer.
 TEST (DialogsService, AnErrorWithoutLineBreakShrinksToItsTitle)
 {
     DialogFixture f;
@@ -125,11 +126,11 @@ TEST (DialogsService, AnErrorWithoutLineBreakShrinksToItsTitle)
     EXPECT_EQ (s.title, "SOMETHING WENT WRONG");
     EXPECT_TRUE (s.rows.isEmpty());
     EXPECT_EQ (s.panel->getHeight(), 123);
-    EXPECT_EQ (s.panel->getY(), 335 / 2 - 400 / 2 + 277 / 2);
+    EXPECT_EQ (s.panel->getY(), (335 - 123) / 2);
 }
 
 // Twenty rows overflow the text area: the list grows and scrolls, the
-// dialog keeps its size.
+// dialog keeps its size, held to the layer's height.
 TEST (DialogsService, TwentyErrorRowsScroll)
 {
     DialogFixture f;
@@ -141,7 +142,7 @@ TEST (DialogsService, TwentyErrorRowsScroll)
     ASSERT_EQ (f.getNumOpen(), 1);
     const auto s = shown (*f.getOverlay (0));
     EXPECT_EQ (s.rows, paragraphs);
-    EXPECT_EQ (s.panel->getHeight(), 400);
+    EXPECT_EQ (s.panel->getHeight(), 335);
     ASSERT_NE (s.viewport, nullptr);
     auto* list = s.viewport->getViewedComponent();
     EXPECT_GT (list->getHeight(), s.viewport->getHeight());

@@ -128,7 +128,15 @@ TEST (HelpMenuSection, ListsTheEntriesTheStateCallsFor)
             const auto& item = it.getItem();
             if (item.isSectionHeader)
                 continue;
-            listed.add (item.text);
+            // "Update Available" is a rich item: its text leads with the
+            // markup of its icon (the update marker), the others are plain.
+            auto text = item.text;
+            if (text.endsWith ("Update Available"))
+            {
+                EXPECT_TRUE (text.startsWith ("#{")) << text;
+                text = text.fromFirstOccurrenceOf ("}", false, false);
+            }
+            listed.add (text);
             EXPECT_TRUE (item.isEnabled) << item.text;
             EXPECT_FALSE (item.isTicked) << item.text;
         }
