@@ -97,6 +97,8 @@ public:
     LULLSPAN_TEXT_WITH (fxpSaveCannotCreateFile, "path", "reason");
     LULLSPAN_TEXT (fxpSaveWriteFailed);
     LULLSPAN_TEXT (fxpSaveEmptyDocument);
+    LULLSPAN_TEXT (fxpReplaceTitle);
+    LULLSPAN_TEXT_WITH (fxpReplaceQuestion, "name");
     LULLSPAN_TEXT (fxpFileNotRegular);
     LULLSPAN_TEXT (fxpFileTooLarge);
     LULLSPAN_TEXT (fxpFileTruncated);

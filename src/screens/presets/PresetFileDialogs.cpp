@@ -79,9 +79,11 @@ void PresetFileDialogs::askBeforeReplacing (const juce::File& file)
     auto* dialogs = provider->findService<Dialogs> (ServiceDomain::Editor);
     if (dialogs == nullptr || dialogs->isClosing() || dialogs->getLayer() == nullptr)
         return; // nobody to ask: the file stays as it is
-    auto* dialog = new ConfirmDialog (416, 150, "Replace File",
-                                      { "Replace", "Cancel" },
-                                      "\"" + escapeMarkup (file.getFileName()) + "\" already exists. Replace it?", {});
+    const auto& texts = Texts::instance();
+    auto* dialog = new ConfirmDialog (416, 150, texts.fxpReplaceTitle.getText(), { "Replace", "Cancel" },
+                                      texts.fxpReplaceQuestion.getTextWithReplacements (
+                                          { { "name", escapeMarkup (file.getFileName()) } }),
+                                      {});
     dialog->provider = &dialogs->getServiceProvider();
     dialog->parent = dialogs->getLayer();
     dialogs->prepare (*dialog);
