@@ -5,17 +5,9 @@
 
 namespace lullspan
 {
-namespace
-{
-    void growBy (juce::Component& c, const juce::Point<int>& delta)
-    {
-        c.setSize (juce::jmax (0, c.getWidth() + delta.x), juce::jmax (0, c.getHeight() + delta.y));
-    }
-} // namespace
-
 MultiMessageDialog::MultiMessageDialog (int w, int h, const juce::String& t, const juce::StringArray& captions,
                                         const juce::StringArray& texts)
-    : ButtonRowDialog (w, h, t, captions), messages (texts)
+    : ScrollingListDialog (w, h, t, captions), messages (texts)
 {
     dialog = this;
 }
@@ -24,10 +16,9 @@ MultiMessageDialog::~MultiMessageDialog() = default;
 
 void MultiMessageDialog::createUi (const ServiceProvider& p, juce::Component* parentComponent)
 {
-    ButtonRowDialog::createUi (p, parentComponent);
+    ScrollingListDialog::createUi (p, parentComponent);
 
-    list = new BwComponent (p);
-    list->setInterceptsMouseClicks (false, true);
+    createList (p);
     for (const auto& text : messages)
     {
         auto* row = addTextRow (text, list);
@@ -35,17 +26,7 @@ void MultiMessageDialog::createUi (const ServiceProvider& p, juce::Component* pa
         rows.push_back (row);
     }
 
-    viewport = new juce::Viewport (juce::String());
-    const int bar = viewport->getScrollBarThickness();
-    // The scroll bar lies in the panel's right margin, beside the text column.
-    content->setSize (juce::jmax (0, content->getWidth() + bar), content->getHeight());
-    viewport->setBounds (0, 0, content->getWidth(), content->getHeight());
-    viewport->setVisible (true);
-    content->addChildComponent (viewport);
-    viewport->setViewedComponent (list, true);
-    list->setVisible (true);
-    list->setBounds (0, 0, viewport->getWidth() - juce::jmin (viewport->getWidth(), bar), viewport->getHeight());
-    viewport->setScrollBarsShown (true, false, false, false);
+    showListInViewport();
 }
 
 void MultiMessageDialog::layout()
@@ -60,19 +41,7 @@ void MultiMessageDialog::layout()
     }
     if (list == nullptr)
         return;
-    if (y >= list->getHeight())
-        list->setSize (list->getWidth(), y);
-    else
-        resizeBy ({ 0, y - list->getHeight() });
-}
-
-void MultiMessageDialog::resizeBy (const juce::Point<int>& delta)
-{
-    ButtonRowDialog::resizeBy (delta);
-    if (list != nullptr)
-        growBy (*list, delta);
-    if (viewport != nullptr)
-        growBy (*viewport, delta);
+    fitListTo (y);
 }
 
 void MultiMessageDialog::onButton (ClickControl*, int index)

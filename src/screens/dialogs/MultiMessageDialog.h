@@ -1,13 +1,13 @@
 #pragma once
 
-#include "screens/dialogs/ButtonRowDialog.h"
+#include "screens/dialogs/ScrollingListDialog.h"
 #include "screens/dialogs/DialogCallbackHandler.h"
 
 namespace lullspan
 {
 // One text row per message in a scrolling list under a title; a list
 // shorter than the content shrinks the dialog, a longer one scrolls.
-class MultiMessageDialog : public ButtonRowDialog, public DialogCallbackHandler<int>
+class MultiMessageDialog : public ScrollingListDialog, public DialogCallbackHandler<int>
 {
 public:
     MultiMessageDialog (int width, int height, const juce::String& title, const juce::StringArray& captions,
@@ -16,7 +16,6 @@ public:
 
     void createUi (const ServiceProvider& provider, juce::Component* parent) override;
     void layout() override;
-    void resizeBy (const juce::Point<int>& delta) override;
     void onButton (ClickControl* button, int index) override;
     void openWithCallback (Callback newCallback) override;
 
@@ -24,14 +23,10 @@ public:
     void open();
 
     const std::vector<RegionClickControl*>& getRows() const noexcept { return rows; }
-    BwComponent* getList() const noexcept { return list; }
-    juce::Viewport* getViewport() const noexcept { return viewport; }
 
 protected:
     juce::StringArray messages;
     int rowSpacing = 14;
     std::vector<RegionClickControl*> rows;
-    BwComponent* list = nullptr;
-    juce::Viewport* viewport = nullptr;
 };
 } // namespace lullspan

@@ -15,16 +15,11 @@ namespace lullspan
 namespace
 {
     const juce::Identifier sectionTitleName ("SectionTitle");
-
-    void growBy (juce::Component& c, const juce::Point<int>& delta)
-    {
-        c.setSize (juce::jmax (0, c.getWidth() + delta.x), juce::jmax (0, c.getHeight() + delta.y));
-    }
 } // namespace
 
 SystemInformationDialog::SystemInformationDialog (int w, int h, const juce::String& t,
                                                   const juce::StringArray& captions, const juce::ValueTree& r)
-    : ButtonRowDialog (w, h, t, captions), report (r)
+    : ScrollingListDialog (w, h, t, captions), report (r)
 {
     dialog = this;
 }
@@ -65,11 +60,9 @@ SystemInformationDialog* SystemInformationDialog::openFor (Dialogs& dialogs, juc
 
 void SystemInformationDialog::createUi (const ServiceProvider& p, juce::Component* parentComponent)
 {
-    ButtonRowDialog::createUi (p, parentComponent);
+    ScrollingListDialog::createUi (p, parentComponent);
 
-    list = new BwComponent (p);
-    list->setInterceptsMouseClicks (false, true);
-    list->setSize (content->getWidth(), 0);
+    createList (p);
     // Names, values and titles come from the host and the system: they are
     // shown as written, never read as links or cut at a bracket.
     for (const auto& node : report)
@@ -90,16 +83,7 @@ void SystemInformationDialog::createUi (const ServiceProvider& p, juce::Componen
         sections.push_back (std::move (section));
     }
 
-    viewport = new juce::Viewport (juce::String());
-    const int bar = viewport->getScrollBarThickness();
-    content->setSize (juce::jmax (0, content->getWidth() + bar), content->getHeight());
-    viewport->setBounds (0, 0, content->getWidth(), content->getHeight());
-    viewport->setVisible (true);
-    content->addChildComponent (viewport);
-    viewport->setViewedComponent (list, true);
-    list->setVisible (true);
-    list->setBounds (0, 0, viewport->getWidth() - juce::jmin (viewport->getWidth(), bar), viewport->getHeight());
-    viewport->setScrollBarsShown (true, false, false, false);
+    showListInViewport();
 }
 
 void SystemInformationDialog::layout()
@@ -140,19 +124,7 @@ void SystemInformationDialog::layout()
         y += sectionSpacing;
     }
 
-    if (y >= list->getHeight())
-        list->setSize (list->getWidth(), y);
-    else
-        resizeBy ({ 0, y - list->getHeight() });
-}
-
-void SystemInformationDialog::resizeBy (const juce::Point<int>& delta)
-{
-    ButtonRowDialog::resizeBy (delta);
-    if (list != nullptr)
-        growBy (*list, delta);
-    if (viewport != nullptr)
-        growBy (*viewport, delta);
+    fitListTo (y);
 }
 
 void SystemInformationDialog::onButton (ClickControl*, int index)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/dialogs/ButtonRowDialog.h"
+#include "screens/dialogs/ScrollingListDialog.h"
 #include "screens/dialogs/DialogCallbackHandler.h"
 
 #include <juce_data_structures/juce_data_structures.h>
@@ -14,7 +14,7 @@ class Dialogs;
 // "Copy" puts the report as plain text on the clipboard and leaves the dialog
 // open. The report is read once, when the dialog is made. Neither button
 // calls the result callback.
-class SystemInformationDialog : public ButtonRowDialog, public DialogCallbackHandler<int>
+class SystemInformationDialog : public ScrollingListDialog, public DialogCallbackHandler<int>
 {
 public:
     struct Section
@@ -30,7 +30,6 @@ public:
 
     void createUi (const ServiceProvider& provider, juce::Component* parent) override;
     void layout() override;
-    void resizeBy (const juce::Point<int>& delta) override;
     void onButton (ClickControl* button, int index) override;
     void openWithCallback (Callback newCallback) override;
 
@@ -57,16 +56,12 @@ public:
     static juce::String reportText (const juce::ValueTree& report);
 
     const std::vector<Section>& getSections() const noexcept { return sections; }
-    BwComponent* getList() const noexcept { return list; }
-    juce::Viewport* getViewport() const noexcept { return viewport; }
 
 private:
     int sectionSpacing = 14;
     int columnGap = 10;
     int nameIndent = 30;
     std::vector<Section> sections;
-    BwComponent* list = nullptr;
-    juce::Viewport* viewport = nullptr;
     juce::ValueTree report;
 };
 } // namespace lullspan

@@ -18,11 +18,6 @@ namespace
     constexpr int titleHeight = 16;
     constexpr int titleSpace = 33; // from the content's top to the first row
 
-    void growBy (juce::Component& c, const juce::Point<int>& delta)
-    {
-        c.setSize (juce::jmax (0, c.getWidth() + delta.x), juce::jmax (0, c.getHeight() + delta.y));
-    }
-
     TextElement* textOf (RegionClickControl& row)
     {
         return dynamic_cast<TextElement*> (row.findElement (ControlElementNames::FRONT));
@@ -67,6 +62,11 @@ void TitleDialog::createUi (const ServiceProvider& provider, juce::Component* pa
 
     titleLabel = new LabelElement (provider, LabelText (title.toUpperCase()), &BaseStyles::dialogTitleStyle);
     titleLabel->addTo (*panel, Bounds (margin, margin, width - 2 * margin, titleHeight));
+}
+
+void TitleDialog::growBy (juce::Component& c, const juce::Point<int>& delta)
+{
+    c.setSize (juce::jmax (0, c.getWidth() + delta.x), juce::jmax (0, c.getHeight() + delta.y));
 }
 
 void TitleDialog::resizeBy (const juce::Point<int>& delta)

@@ -43,6 +43,9 @@ public:
     const std::vector<RegionClickControl*>& getHintRows() const noexcept { return hintRows; }
 
 protected:
+    // Changes the component's size by delta, never below 0.
+    static void growBy (juce::Component& component, const juce::Point<int>& delta);
+
     const ServiceProvider* uiProvider = nullptr;
     int width;
     int height;
