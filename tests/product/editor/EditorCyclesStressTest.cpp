@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "product/editor/support/EditorHarness.h"
+#include "product/editor/support/MovingPlayHead.h"
 
 #include <atomic>
 #include <thread>
@@ -10,28 +11,6 @@
 // the editor. Built with ThreadSanitizer by the test script.
 namespace lullspan::test
 {
-namespace
-{
-    // A playing transport at 120 bpm that the audio thread moves on.
-    struct MovingPlayHead : juce::AudioPlayHead
-    {
-        juce::Optional<PositionInfo> getPosition() const override
-        {
-            PositionInfo info;
-            const auto samples = position.load();
-            info.setIsPlaying (true);
-            info.setBpm (120.0);
-            info.setTimeSignature (TimeSignature { 4, 4 });
-            info.setTimeInSamples (samples);
-            info.setTimeInSeconds ((double) samples / 48000.0);
-            info.setPpqPosition ((double) samples / 24000.0);
-            info.setPpqPositionOfLastBarStart (std::floor ((double) samples / 96000.0) * 4.0);
-            return info;
-        }
-        std::atomic<juce::int64> position { 0 };
-    };
-} // namespace
-
 TEST (StressEditorCycles, OpenAndCloseWhileAnotherThreadProcesses)
 {
     constexpr int blockSize = 256;

@@ -2,6 +2,7 @@
 
 #include "product/editor/main/MainViewEditor.h"
 #include "product/editor/support/EditorHarness.h"
+#include "product/editor/support/MovingPlayHead.h"
 #include "screens/main/MainScreen.h"
 
 #include <atomic>
@@ -15,34 +16,13 @@
 // ThreadSanitizer by the test script.
 namespace lullspan::test
 {
-namespace
-{
-    struct PlayingHead : juce::AudioPlayHead
-    {
-        juce::Optional<PositionInfo> getPosition() const override
-        {
-            PositionInfo info;
-            const auto samples = position.load();
-            info.setIsPlaying (true);
-            info.setBpm (120.0);
-            info.setTimeSignature (TimeSignature { 4, 4 });
-            info.setTimeInSamples (samples);
-            info.setTimeInSeconds ((double) samples / 48000.0);
-            info.setPpqPosition ((double) samples / 24000.0);
-            info.setPpqPositionOfLastBarStart (std::floor ((double) samples / 96000.0) * 4.0);
-            return info;
-        }
-        std::atomic<juce::int64> position { 0 };
-    };
-} // namespace
-
 TEST (StressFullViewCycles, OpenAndCloseWhileTheHostProcessesAndAutomates)
 {
     constexpr int blockSize = 256;
     PluginInstance instance;
     MainViewEditor::install();
     auto& processor = *instance.processor;
-    PlayingHead playHead;
+    MovingPlayHead playHead;
     processor.setPlayHead (&playHead);
     processor.prepareToPlay (48000.0, blockSize);
     auto* splitLow = processor.getParameters()[24];
