@@ -6,6 +6,7 @@
 #include "screens/images/ImagePanel.h"
 #include "texts/Texts.h"
 #include "ui/support/EditorTestServices.h"
+#include "ui/support/Snapshots.h"
 #include "ui/svg/UiCache.h"
 
 namespace lullspan::test
@@ -37,17 +38,8 @@ namespace
 
         void save (const juce::String& name)
         {
-            const auto dir = juce::File (LULLSPAN_SNAPSHOT_DIR).getChildFile ("editor");
-            ASSERT_TRUE (dir.createDirectory());
             for (const float scale : { 1.0f, 2.0f })
-            {
-                const auto image = background->createComponentSnapshot (background->getLocalBounds(), true, scale);
-                const auto file = dir.getChildFile ("dialog_" + name + "@" + juce::String ((int) scale) + "x.png");
-                file.deleteFile();
-                juce::FileOutputStream out (file);
-                ASSERT_TRUE (out.openedOk());
-                EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
-            }
+                saveSnapshot (*background, scale, "dialog_" + name, "editor");
         }
 
         // The panel's fill and the dimming over the background, probed.

@@ -7,10 +7,12 @@
 namespace lullspan::test
 {
 // Renders the component headless at the scale and saves it as
-// "<name>@<scale>x.png" in the build tree's snapshot folder, to be looked at.
-inline juce::Image saveSnapshot (juce::Component& c, float scale, const juce::String& name)
+// "<name>@<scale>x.png" in a folder of the build tree's snapshot folder, to
+// be looked at.
+inline juce::Image saveSnapshot (juce::Component& c, float scale, const juce::String& name,
+                                 const juce::String& folder = "ui")
 {
-    const juce::File dir = juce::File (LULLSPAN_SNAPSHOT_DIR).getChildFile ("ui");
+    const juce::File dir = juce::File (LULLSPAN_SNAPSHOT_DIR).getChildFile (folder);
     dir.createDirectory();
     const auto image = c.createComponentSnapshot (c.getLocalBounds(), true, scale);
     const auto file = dir.getChildFile (name + "@" + juce::String (juce::roundToInt (scale)) + "x.png");

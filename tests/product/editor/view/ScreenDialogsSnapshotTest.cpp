@@ -10,6 +10,7 @@
 #include "texts/Texts.h"
 #include "ui/elements/Box.h"
 #include "ui/support/EditorTestServices.h"
+#include "ui/support/Snapshots.h"
 #include "ui/svg/UiCache.h"
 
 namespace lullspan::test
@@ -41,17 +42,8 @@ namespace
 
         void save (const juce::String& name)
         {
-            const auto dir = juce::File (LULLSPAN_SNAPSHOT_DIR).getChildFile ("editor");
-            ASSERT_TRUE (dir.createDirectory());
             for (const float scale : { 1.0f, 2.0f })
-            {
-                const auto image = background->createComponentSnapshot (background->getLocalBounds(), true, scale);
-                const auto file = dir.getChildFile ("dialog_" + name + "@" + juce::String ((int) scale) + "x.png");
-                file.deleteFile();
-                juce::FileOutputStream out (file);
-                ASSERT_TRUE (out.openedOk());
-                EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
-            }
+                saveSnapshot (*background, scale, "dialog_" + name, "editor");
         }
 
         EditorTestServices services { EditorTestServices::Options { false, true } };
