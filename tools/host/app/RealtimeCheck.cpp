@@ -12,6 +12,7 @@
 
 #include <juce_events/juce_events.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <iostream>
@@ -36,7 +37,6 @@ constexpr int blocksPerTransportChange = 4;
 constexpr int oversizedBlockSizes[] = { 1024, 4097, 40000 };
 constexpr int blocksBeforeOversized = 2;
 constexpr int oversizedInputSamples = 48000;
-constexpr int largestBlockSize = 40000;
 // Long enough for a plug-in's message-thread timer to deliver what the
 // parameter changes queued there.
 constexpr int messageThreadSettleMs = 250;
@@ -281,7 +281,7 @@ juce::Result renderOversized (const CheckOptions& options, const juce::AudioBuff
 
     output.setSize (numChannels, input.getNumSamples());
     output.clear();
-    BlockPlayer player (plugin->get(), playHead, input, largestBlockSize);
+    BlockPlayer player (plugin->get(), playHead, input, std::max (preparedBlockSize, oversized));
     runOnAudioThread ([&]
                       {
                           for (int blockIndex = 0; player.getPosition() < input.getNumSamples(); ++blockIndex)
