@@ -15,6 +15,7 @@
 #include "ui/menu/CallbackPopupMenu.h"
 #include "ui/scope/OscilloscopeView.h"
 #include "ui/sliders/FadeSliderControl.h"
+#include "ui/menu/MenuHeaderItem.h"
 
 #include <cmath>
 
@@ -44,7 +45,7 @@ namespace
         MainMenu::fillMenu (services, menu);
         juce::StringArray rows;
         for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
-            rows.add ((it.getItem().isSectionHeader ? "# " : "") + it.getItem().text);
+            rows.add ((isMenuHeaderItem (it.getItem()) ? "# " : "") + it.getItem().text);
         return rows;
     }
 } // namespace
