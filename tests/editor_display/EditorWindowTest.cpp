@@ -3,19 +3,17 @@
 #include "core/preferences/PreferenceKeys.h"
 #include "core/preferences/Preferences.h"
 #include "product/editor/support/EditorHarness.h"
+#include "product/state/PluginState.h"
 #include "screens/main/MainMenu.h"
 #include "screens/main/MainScreen.h"
-#include "screens/dialogs/Dialogs.h"
-#include "screens/dialogs/SystemInformationDialog.h"
-#include "online/SystemInformationService.h"
 #include "texts/Texts.h"
 #include "ui/controls/ClickControl.h"
 #include "ui/controls/RegionClickControl.h"
 #include "ui/menu/BwLookAndFeel.h"
-#include "ui/names/ElementNames.h"
-#include "ui/text/TextElement.h"
 #include "ui/menu/CallbackPopupMenu.h"
 #include "ui/menu/MenuHeaderItem.h"
+#include "ui/names/ElementNames.h"
+#include "ui/text/TextElement.h"
 
 #include <algorithm>
 
@@ -121,8 +119,23 @@ TEST_F (EditorWindow, APressOnTheButtonOpensTheMenuAndAStepChosenByKeysZooms)
     auto* window = openMenuWindow();
     ASSERT_NE (window, nullptr);
 
-    // SCALING holds the only items of this editor: the sixth is "200%".
-    for (int i = 0; i < 6; ++i)
+    // The down key walks the items that can be chosen, from the first on.
+    int presses = 0;
+    {
+        CallbackPopupMenu menu (instance.services(), StyleWrapper());
+        MainMenu::fillMenu (instance.services(), menu);
+        for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+        {
+            const auto& item = it.getItem();
+            if (item.isSectionHeader || item.isSeparator || ! item.isEnabled)
+                continue;
+            ++presses;
+            if (item.text == "200%")
+                break;
+        }
+    }
+    ASSERT_GT (presses, 6); // PRESET's entries come before SCALING's
+    for (int i = 0; i < presses; ++i)
         window->keyPressed (juce::KeyPress (juce::KeyPress::downKey));
     window->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
     ASSERT_TRUE (pumpUntil ([&editor] { return editor.getZoom() == 200; }, 2000));
@@ -198,7 +211,7 @@ TEST_F (EditorWindow, TheMainMenusRowsHaveTheHeightsOfTheirKinds)
         lookAndFeel->getIdealPopupMenuItemSizeWithOptions (text, false, header ? -1 : 0, w, h, {});
         widest = juce::jmax (widest, w);
     }
-    EXPECT_GE (headers, 1); // SCALING at least
+    EXPECT_GE (headers, 3); // PRESET, SCALING and HELP
 
     auto rows = window->getChildren();
     std::sort (rows.begin(), rows.end(), [] (auto* a, auto* b) { return a->getY() < b->getY(); });
@@ -231,21 +244,12 @@ TEST_F (EditorWindow, TheWheelOverTheSystemInformationsRowsScrollsIt)
     for (juce::PopupMenu::MenuItemIterator it (menu); it.next(); ++index)
         if (it.getItem().text == "System Information")
             chosen = index;
-    if (chosen >= 0)
-    {
-        auto rows = window->getChildren();
-        std::sort (rows.begin(), rows.end(), [] (auto* a, auto* b) { return a->getY() < b->getY(); });
-        ASSERT_LT (chosen, rows.size());
-        const auto entry = rows[chosen]->getScreenBounds().getCentre();
-        ASSERT_TRUE (xdotool ({ "mousemove", juce::String (entry.x), juce::String (entry.y), "click", "1" }));
-    }
-    else
-    {
-        // An editor without the HELP section: opened as its entry does.
-        juce::PopupMenu::dismissAllActiveMenus();
-        pumpMessages (200);
-        SystemInformationDialog::openFor (instance.services(), { 500, 335 });
-    }
+    ASSERT_GE (chosen, 0);
+    auto rows = window->getChildren();
+    std::sort (rows.begin(), rows.end(), [] (auto* a, auto* b) { return a->getY() < b->getY(); });
+    ASSERT_LT (chosen, rows.size());
+    const auto entry = rows[chosen]->getScreenBounds().getCentre();
+    ASSERT_TRUE (xdotool ({ "mousemove", juce::String (entry.x), juce::String (entry.y), "click", "1" }));
 
     juce::Viewport* viewport = nullptr;
     ASSERT_TRUE (pumpUntil (
@@ -282,6 +286,45 @@ TEST_F (EditorWindow, TheWheelOverTheSystemInformationsRowsScrollsIt)
         ASSERT_TRUE (xdotool ({ "mousemove", juce::String (at.x), juce::String (at.y), "click", "5" })); // down
         pumpMessages (200);
         EXPECT_GT (viewport->getViewPositionY(), 0);
+    }
+}
+} // namespace lullspan::test
+
+namespace lullspan::test
+{
+// Real presses on the power switch's area at 100 % and 200 %: beside its
+// narrowed hit area they do nothing, inside it they toggle it; no press on
+// it moves a fade slider reaching under it.
+TEST_F (EditorWindow, APressOnThePowerSwitchNeverMovesAFade)
+{
+    auto& editor = show();
+    ASSERT_TRUE (editor.isShowing());
+    auto* screen = editor.getMainScreen();
+    auto* state = &static_cast<PluginState&> (instance.processor->getMessageState());
+    const StateUpdateContext host (StateUpdateContext::messageKind);
+    for (const int zoom : { 100, 200 })
+    {
+        SCOPED_TRACE (zoom);
+        editor.setZoom (zoom);
+        pumpMessages (300);
+        struct Case
+        {
+            juce::Point<int> at;
+            bool toggles;
+        };
+        for (const auto& c : { Case { { 184, 155 }, false }, Case { { 316, 155 }, false }, Case { { 250, 150 }, true } })
+        {
+            SCOPED_TRACE (c.at.toString());
+            state->fadeIn.setIndex (4, host);
+            state->fadeOut.setIndex (4, host);
+            const int power = state->powerOn.getIndex();
+            const auto at = screen->localPointToGlobal (c.at);
+            ASSERT_TRUE (xdotool ({ "mousemove", juce::String (at.x), juce::String (at.y), "click", "1" }));
+            pumpMessages (600); // past a double click's time
+            EXPECT_EQ (state->fadeIn.getIndex(), 4);
+            EXPECT_EQ (state->fadeOut.getIndex(), 4);
+            EXPECT_EQ (state->powerOn.getIndex() != power, c.toggles);
+        }
     }
 }
 } // namespace lullspan::test
