@@ -42,6 +42,12 @@ namespace
 
     ValueAdapterCarrier notOwned (ValueAdapter& adapter) { return { &adapter, false }; }
 
+    // Takes the presses on its area and does nothing with them.
+    struct PressShield : juce::Component
+    {
+        PressShield() { setInterceptsMouseClicks (true, false); }
+    };
+
     // The label shows the bound value's own text.
     LabelText ownValueText() { return LabelText (std::function<juce::String (float)> {}); }
 
@@ -115,6 +121,16 @@ namespace
         auto hit = std::make_shared<juce::Path>();
         hit->addRectangle (6.0f, 0.0f, (float) juce::jmax (0, power->getWidth() - 12), (float) power->getHeight());
         power->setHitShape (std::move (hit));
+
+        // The fade sliders reach under those strips: a press there, on the
+        // switch's area, set a fade to its last step. Beneath the switch and
+        // over the sliders, a shield of the switch's size takes the presses
+        // the switch leaves, so a press on the switch's area toggles it or
+        // does nothing.
+        auto* shield = new PressShield();
+        shield->setBounds (power->getBounds());
+        screen.addAndMakeVisible (shield);
+        shield->toBehind (power);
 
         controls.powerSwitch = power;
         controls.oscilloscope = scope;
