@@ -122,11 +122,11 @@ namespace
         hit->addRectangle (6.0f, 0.0f, (float) juce::jmax (0, power->getWidth() - 12), (float) power->getHeight());
         power->setHitShape (std::move (hit));
 
-        // The fade sliders reach under those strips: a press there, on the
-        // switch's area, set a fade to its last step. Beneath the switch and
-        // over the sliders, a shield of the switch's size takes the presses
-        // the switch leaves, so a press on the switch's area toggles it or
-        // does nothing.
+        // The fade sliders reach under those strips, where they show nothing
+        // a user could tell from the switch: a press there set a fade to its
+        // end. Beneath the switch and over the sliders, a shield of the
+        // switch's size takes the presses the switch leaves, so a press on
+        // the switch's area toggles it or does nothing.
         auto* shield = new PressShield();
         shield->setBounds (power->getBounds());
         screen.addAndMakeVisible (shield);
