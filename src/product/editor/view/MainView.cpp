@@ -42,12 +42,6 @@ namespace
 
     ValueAdapterCarrier notOwned (ValueAdapter& adapter) { return { &adapter, false }; }
 
-    // Takes the presses on its area and does nothing with them.
-    struct PressShield : juce::Component
-    {
-        PressShield() { setInterceptsMouseClicks (true, false); }
-    };
-
     // The label shows the bound value's own text.
     LabelText ownValueText() { return LabelText (std::function<juce::String (float)> {}); }
 
@@ -121,16 +115,6 @@ namespace
         auto hit = std::make_shared<juce::Path>();
         hit->addRectangle (6.0f, 0.0f, (float) juce::jmax (0, power->getWidth() - 12), (float) power->getHeight());
         power->setHitShape (std::move (hit));
-
-        // The fade sliders reach under those strips, where they show nothing
-        // a user could tell from the switch: a press there set a fade to its
-        // end. Beneath the switch and over the sliders, a shield of the
-        // switch's size takes the presses the switch leaves, so a press on
-        // the switch's area toggles it or does nothing.
-        auto* shield = new PressShield();
-        shield->setBounds (power->getBounds());
-        screen.addAndMakeVisible (shield);
-        shield->toBehind (power);
 
         controls.powerSwitch = power;
         controls.oscilloscope = scope;
