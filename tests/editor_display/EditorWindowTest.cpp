@@ -292,10 +292,10 @@ TEST_F (EditorWindow, TheWheelOverTheSystemInformationsRowsScrollsIt)
 
 namespace lullspan::test
 {
-// Real presses on the power switch's area at 100 % and 200 %: beside its
-// narrowed hit area they do nothing, inside it they toggle it; no press on
-// it moves a fade slider reaching under it.
-TEST_F (EditorWindow, APressOnThePowerSwitchNeverMovesAFade)
+// Real presses at 100 % and 200 %: inside the power switch's drawn ring they
+// toggle it and never move a fade slider reaching under its box; on a fade
+// bar's visible end beside the ring they move that fade.
+TEST_F (EditorWindow, APressInsideThePowerRingNeverMovesAFade)
 {
     auto& editor = show();
     ASSERT_TRUE (editor.isShowing());
@@ -311,8 +311,12 @@ TEST_F (EditorWindow, APressOnThePowerSwitchNeverMovesAFade)
         {
             juce::Point<int> at;
             bool toggles;
+            bool movesFadeIn;
+            bool movesFadeOut;
         };
-        for (const auto& c : { Case { { 184, 155 }, false }, Case { { 316, 155 }, false }, Case { { 250, 150 }, true } })
+        for (const auto& c : { Case { { 250, 150 }, true, false, false }, Case { { 204, 152 }, true, false, false },
+                               Case { { 296, 152 }, true, false, false }, Case { { 184, 155 }, false, true, false },
+                               Case { { 316, 155 }, false, false, true } })
         {
             SCOPED_TRACE (c.at.toString());
             state->fadeIn.setIndex (4, host);
@@ -321,8 +325,8 @@ TEST_F (EditorWindow, APressOnThePowerSwitchNeverMovesAFade)
             const auto at = screen->localPointToGlobal (c.at);
             ASSERT_TRUE (xdotool ({ "mousemove", juce::String (at.x), juce::String (at.y), "click", "1" }));
             pumpMessages (600); // past a double click's time
-            EXPECT_EQ (state->fadeIn.getIndex(), 4);
-            EXPECT_EQ (state->fadeOut.getIndex(), 4);
+            EXPECT_EQ (state->fadeIn.getIndex() != 4, c.movesFadeIn);
+            EXPECT_EQ (state->fadeOut.getIndex() != 4, c.movesFadeOut);
             EXPECT_EQ (state->powerOn.getIndex() != power, c.toggles);
         }
     }
