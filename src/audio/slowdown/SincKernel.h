@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/slowdown/WideKernelSum.h"
+
 namespace lullspan
 {
 // The 63 weights of the interpolation kernel for one fractional position,
@@ -27,10 +29,19 @@ struct SincKernel
     void compute (float fraction, float cutoff) noexcept;
 
     // Sums weight times sample over the 63 taps of both channels, the taps
-    // starting at left[0] and right[0]. The order of the additions is fixed
-    // (four lanes, two partial sums per lane), so a result does not depend
-    // on where or how often it is computed.
+    // starting at left[0] and right[0]. The sum runs in the widest vectors
+    // the CPU offers (chosen once per process; four lanes with two partial
+    // sums each where it has no 256-bit vectors). The order of the
+    // additions is fixed for each path, so within a process a result does
+    // not depend on where or how often it is computed.
     void apply (const float* left, const float* right, float& leftSum, float& rightSum) const noexcept;
+
+    // Whether apply runs in 256- or 512-bit vectors on this CPU.
+    static bool usesWideVectors() noexcept;
+
+    // The sum apply runs, and the four-lane one it falls back to.
+    static KernelSumFunction chosenSum() noexcept;
+    static KernelSumFunction fourLaneSum() noexcept;
 };
 
 // Kernels for the fractions read recently, so that a run of reads whose
