@@ -29,14 +29,14 @@ struct SincKernel
     void compute (float fraction, float cutoff) noexcept;
 
     // Sums weight times sample over the 63 taps of both channels, the taps
-    // starting at left[0] and right[0]. The sum runs in the widest vectors
-    // the CPU offers (chosen once per process; four lanes with two partial
-    // sums each where it has no 256-bit vectors). The order of the
+    // starting at left[0] and right[0]. The sum runs in 256-bit vectors
+    // where the CPU has them (chosen once per process; four lanes with two
+    // partial sums each where it has not). The order of the
     // additions is fixed for each path, so within a process a result does
     // not depend on where or how often it is computed.
     void apply (const float* left, const float* right, float& leftSum, float& rightSum) const noexcept;
 
-    // Whether apply runs in 256- or 512-bit vectors on this CPU.
+    // Whether apply runs in 256-bit vectors on this CPU.
     static bool usesWideVectors() noexcept;
 
     // The sum apply runs, and the four-lane one it falls back to.

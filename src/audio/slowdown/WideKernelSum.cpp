@@ -1,5 +1,10 @@
 // Compiled once per instruction set by the vector library's target loop;
-// the dispatch at the end picks one at run time.
+// the dispatch at the end picks one at run time. Not in 512-bit vectors:
+// 63 taps fill only three of them, and on the Xeon measured that path was
+// slower than the 256-bit one.
+#ifndef HWY_DISABLED_TARGETS
+ #define HWY_DISABLED_TARGETS (HWY_AVX3 | HWY_AVX3_DL)
+#endif
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "audio/slowdown/WideKernelSum.cpp"
 #include <hwy/foreach_target.h> // must come before highway.h
@@ -63,7 +68,7 @@ HWY_EXPORT (sumKernel);
 
 KernelSumFunction chooseWideKernelSum() noexcept
 {
-    constexpr auto wide = HWY_AVX2 | HWY_AVX3 | HWY_AVX3_DL;
+    constexpr auto wide = HWY_AVX2;
     const auto supported = hwy::SupportedTargets();
     if ((supported & wide) == 0)
         return nullptr;
