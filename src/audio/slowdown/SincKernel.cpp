@@ -106,33 +106,22 @@ void narrowSum (const float* weights, const float* left, const float* right, flo
 } // namespace
 #endif
 
-namespace
-{
 // Chosen once, when the library is loaded: the per-sample reads call
 // through it without asking about the CPU again.
-const KernelSumFunction chosen = []
+const KernelSumFunction chosenKernelSum = []
 {
     const auto wide = chooseWideKernelSum();
     return wide != nullptr ? wide : KernelSumFunction (&narrowSum);
 }();
-} // namespace
-
-void SincKernel::apply (const float* left, const float* right, float& leftSum, float& rightSum) const noexcept
-{
-    float sums[2];
-    chosen (weights, left, right, sums);
-    leftSum = sums[0];
-    rightSum = sums[1];
-}
 
 bool SincKernel::usesWideVectors() noexcept
 {
-    return chosen != &narrowSum;
+    return chosenKernelSum != &narrowSum;
 }
 
 KernelSumFunction SincKernel::chosenSum() noexcept
 {
-    return chosen;
+    return chosenKernelSum;
 }
 
 KernelSumFunction SincKernel::fourLaneSum() noexcept

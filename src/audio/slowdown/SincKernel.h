@@ -10,6 +10,9 @@ namespace lullspan
 // sum over the kernel then reads the history in fifteen runs at offsets 0,
 // 4, ..., 56 and a last run at offset 59 that repeats sample 59 with a zero
 // weight, so no sample beyond the kernel is ever touched.
+// The kernel sum for this CPU, chosen when the library is loaded.
+extern const KernelSumFunction chosenKernelSum;
+
 struct SincKernel
 {
     static constexpr int taps = 63;
@@ -34,7 +37,13 @@ struct SincKernel
     // partial sums each where it has not). The order of the
     // additions is fixed for each path, so within a process a result does
     // not depend on where or how often it is computed.
-    void apply (const float* left, const float* right, float& leftSum, float& rightSum) const noexcept;
+    void apply (const float* left, const float* right, float& leftSum, float& rightSum) const noexcept
+    {
+        float sums[2];
+        chosenKernelSum (weights, left, right, sums);
+        leftSum = sums[0];
+        rightSum = sums[1];
+    }
 
     // Whether apply runs in 256-bit vectors on this CPU.
     static bool usesWideVectors() noexcept;
