@@ -34,16 +34,13 @@ namespace
             { ProductImages::menuTick(), "menu_tick.svg", 12, 12, {} },
             { ProductImages::logoMouseOver(), "logo_mouse_over.1a.svg", 140, 34, { &P::logoStyle } },
             { ProductImages::knobShadow(), "knob_shadow.1a.svg", 120, 84, { &P::knobShadowStyle } },
-            { ProductImages::buttonBack(), "button_back.8.svg", 50, 28, { &P::selectorItemBackStyle } },
+            { ProductImages::buttonBack(), "button_back.8.svg", 50, 35, { &P::selectorItemBackStyle } },
             { ProductImages::loadFile(), "load_file.1a.svg", 16, 16, {} },
             { ProductImages::productName(), "product_name.1a.svg", 160, 16, { &P::logoStyle } },
             { ProductImages::knobBackground(), "knob_backgroung.svg", 100, 64, {} },
             { ProductImages::subMenuCaret(), "sub_menu_caret.svg", 6, 10, {} },
             { ProductImages::buttonSolo(), "button_solo.1.svg", 14, 14, { &P::greyIconButtonStyle } },
-            { ProductImages::buttonMainMenu(), "button_main_menu.svg", 24, 20, {} },
-            { ProductImages::help(), "help.svg", 24, 20, {} },
             { ProductImages::splash(), "splash.svg", 500, 335, {} },
-            { ProductImages::mainMenuUpdateMarker(), "main_menu_update_marker.svg", 6, 6, {} },
         };
     }
 
