@@ -2,7 +2,9 @@
 // build of the plug-in, as a DAW would, and compares renders.
 
 #include "app/EditorSnapshots.h"
+#include "app/ParameterListing.h"
 #include "app/PluginLoader.h"
+#include "app/SideBySide.h"
 #include "host/core/AudioCompare.h"
 #include "host/core/CommandLine.h"
 #include "host/core/InputSource.h"
@@ -52,10 +54,7 @@ int renderWithPlugin (const HostOptions& options, const AudioData& input)
         return fail (error);
 
     if (options.mode == HostOptions::Mode::listParameters)
-    {
-        std::cout << describeParameters (plugin->get());
-        return exitOk;
-    }
+        return listParameters (plugin->get(), options, input.sampleRate);
     if (options.mode == HostOptions::Mode::editors)
     {
         if (auto ok = snapshotEditors (plugin->get(), options.editorSnapshotDir, options.editorCycles); ok.failed())
@@ -80,6 +79,9 @@ int renderWithPlugin (const HostOptions& options, const AudioData& input)
 
 int run (const juce::StringArray& args)
 {
+    if (const auto status = runSideBySide (args))
+        return *status;
+
     HostOptions options;
     if (auto ok = parseCommandLine (args, options); ok.failed())
         return fail (ok.getErrorMessage() + " (see lullspan_host --help)");
