@@ -325,6 +325,51 @@ TEST (DialogsService, OnlyOkOpensTheWebsite)
     EXPECT_TRUE (runs[0][1].contains ("product=Lullspan"));
 }
 
+// When no browser can be started, "OK" says so in an error dialog that
+// shows the whole address as written, markup characters included, for the
+// user to copy.
+TEST (DialogsService, OkWithoutABrowserShowsTheAddressInAnError)
+{
+    loadBuiltInTexts();
+    const char* old = std::getenv ("PATH");
+    const juce::String oldPath = old != nullptr ? old : "";
+    ::setenv ("PATH", "/nonexistent-lullspan-dir", 1);
+
+    const juce::String address ("https://www.example.com/[docs]|x^?product=Lullspan&version=1.1.12");
+    for (const int button : { 0, 1 })
+    {
+        DialogFixture f;
+        f.initialize();
+        f.dialogs->confirmOpenWebsite ("Visit", juce::URL (address));
+        ASSERT_EQ (f.getNumOpen(), 1);
+        auto buttons = findAll<ClickControl> (*f.getOverlay (0));
+        buttons.erase (std::remove_if (buttons.begin(), buttons.end(),
+                                       [] (ClickControl* c) { return dynamic_cast<RegionClickControl*> (c) != nullptr; }),
+                       buttons.end());
+        ASSERT_EQ (buttons.size(), 2u);
+        buttons[(size_t) button]->performClick ({});
+
+        if (button == 1)
+        {
+            EXPECT_EQ (f.getNumOpen(), 0) << "Cancel reports nothing";
+            continue;
+        }
+
+        ASSERT_EQ (f.getNumOpen(), 1);
+        const auto s = shown (*f.getOverlay (0));
+        const auto expected = Texts::instance().dialogVisitWebsiteFailed.getTextWithReplacements ({ { "url", "" } });
+        EXPECT_TRUE (s.title.equalsIgnoreCase (expected.upToFirstOccurrenceOf ("\n", false, false))) << s.title;
+        juce::String shownText;
+        for (auto* row : findAll<RegionClickControl> (*s.panel))
+            if (auto* text = dynamic_cast<TextElement*> (row->findElement (ControlElementNames::FRONT)))
+                for (const auto& run : text->getRuns())
+                    shownText << run.text;
+        EXPECT_TRUE (shownText.contains (juce::URL (address).toString (true))) << shownText;
+    }
+
+    ::setenv ("PATH", oldPath.toRawUTF8(), 1);
+}
+
 // Links in a row go to the dialog's opener; without one they do nothing.
 TEST (DialogsService, LinksInRowsGoToTheOpener)
 {

@@ -4,6 +4,7 @@
 #include "app/EditorSnapshots.h"
 #include "app/ParameterListing.h"
 #include "app/PluginLoader.h"
+#include "app/RealtimeCheck.h"
 #include "app/SideBySide.h"
 #include "host/core/AudioCompare.h"
 #include "host/core/CommandLine.h"
@@ -79,6 +80,8 @@ int renderWithPlugin (const HostOptions& options, const AudioData& input)
 
 int run (const juce::StringArray& args)
 {
+    if (args.contains ("--realtime-check"))
+        return runRealtimeCheck (args);
     if (const auto status = runSideBySide (args))
         return *status;
 

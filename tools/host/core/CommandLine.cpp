@@ -255,6 +255,8 @@ juce::String usageText()
   lullspan_host --write-input <in.wav> [input options]
   lullspan_host --compare <a.wav> <b.wav> [--tolerance <x>]
   lullspan_host --plugin <bundle> --editor-snapshots <dir> [--cycles <n>]
+  lullspan_host --plugin <bundle> --realtime-check [--oversized-tolerance <x>]
+                [--oversized-may-allocate]
   lullspan_host --side-by-side <dir> --plugin <bundle> --plugin <bundle>... [options]
 
 Plug-in:
@@ -289,6 +291,11 @@ Editor (needs an X display):
   --editor-snapshots <dir>  open the editor in a window, write a PNG of the
                          window to <dir>/editor-<n>.png and close it
   --cycles <n>           how often (default 1)
+Audio thread (--realtime-check): counts the heap allocations and frees of
+  200 blocks after a warm-up (steady, every parameter changing, transport
+  stopping and starting) and compares blocks larger than the prepared 512
+  with blocks of 512, sample for sample and without allocating unless the
+  two options allow it; prints one ok or FAIL line per check.
 Side by side (one process):
   --side-by-side <dir>   load every --plugin bundle first, then play them block
                          by block in turn, each with its own transport; the
