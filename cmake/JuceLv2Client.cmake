@@ -19,7 +19,8 @@
 # edits in the editor) already travel that way.
 #
 # The installed JUCE stays untouched; the copy is made again whenever it or a
-# patch changes, and configuring fails when a patch no longer applies.
+# patch changes, and configuring fails when a patch no longer applies exactly
+# (no fuzz: a hunk never lands on drifted context).
 
 if(NOT TARGET juce_audio_plugin_client_LV2)
   return()
@@ -51,7 +52,7 @@ string(REPLACE "\r\n" "\n" client "${client}")
 file(WRITE "${scratch}/juce_LV2_Client.cpp" "${client}")
 foreach(patch_file ${LULLSPAN_LV2_CLIENT_PATCHES})
   execute_process(
-    COMMAND "${LULLSPAN_PATCH_EXECUTABLE}" --batch --forward --silent -p1 -i "${patch_file}"
+    COMMAND "${LULLSPAN_PATCH_EXECUTABLE}" --batch --forward --silent --fuzz=0 -p1 -i "${patch_file}"
     WORKING_DIRECTORY "${scratch}"
     RESULT_VARIABLE patched
     OUTPUT_VARIABLE patch_output
