@@ -1,13 +1,18 @@
 # The LV2 build compiles a patched copy of JUCE's LV2 client instead of the
-# installed one, with two patches (cmake/patches), applied in this order.
+# installed one, with three patches (cmake/patches), applied in the order
+# listed below.
 #
-# The play-head patch: JUCE 7.0.5 forgets the host's position at the start of every
-# block and reads the quarter-note position only from time:beat, so in hosts
-# that send a time:Position only when the transport changes, and count in
-# bars and beats (jalv, for one), the effect saw a stopped transport in every
-# block but the first. The patch (cmake/patches) keeps the last position,
-# advances it by each block while rolling and derives the quarter notes from
-# time:bar and time:barBeat when time:beat is missing.
+# The play-head patch: JUCE 7.0.5 forgets the host's position at the start of
+# every block and reads the quarter-note position only from time:beat, so in
+# hosts that send a time:Position only when the transport changes, and count
+# in bars and beats (jalv, for one), the effect saw a stopped transport in
+# every block but the first. The patch keeps the last position, advances it
+# by each block while rolling and derives the quarter notes from time:bar and
+# time:barBeat when time:beat is missing.
+#
+# The long-blocks patch: JUCE 7.0.5 grows its channel buffer on the audio
+# thread when a host runs a block longer than its announced maximum; the
+# patch plays such a block in slices of the prepared size instead.
 #
 # The property-values patch: hosts show the parameters as plug-in properties
 # and ask for their values with patch:Get, which JUCE 7.0.5 leaves
@@ -30,6 +35,7 @@ get_target_property(LULLSPAN_JUCE_MODULES juce::juce_audio_plugin_client INTERFA
 set(LULLSPAN_LV2_CLIENT "${LULLSPAN_JUCE_MODULES}/juce_audio_plugin_client/LV2/juce_LV2_Client.cpp")
 set(LULLSPAN_LV2_CLIENT_PATCHES
   "${CMAKE_SOURCE_DIR}/cmake/patches/juce_LV2_Client-play-head.patch"
+  "${CMAKE_SOURCE_DIR}/cmake/patches/juce_LV2_Client-long-blocks.patch"
   "${CMAKE_SOURCE_DIR}/cmake/patches/juce_LV2_Client-property-values.patch")
 set(LULLSPAN_LV2_CLIENT_DIR "${CMAKE_BINARY_DIR}/juce_lv2_client")
 set(LULLSPAN_LV2_CLIENT_COPY "${LULLSPAN_LV2_CLIENT_DIR}/juce_LV2_Client.cpp")
@@ -50,15 +56,16 @@ file(MAKE_DIRECTORY "${scratch}")
 file(READ "${LULLSPAN_LV2_CLIENT}" client)
 string(REPLACE "\r\n" "\n" client "${client}")
 file(WRITE "${scratch}/juce_LV2_Client.cpp" "${client}")
-foreach(patch_file ${LULLSPAN_LV2_CLIENT_PATCHES})
+foreach(client_patch IN LISTS LULLSPAN_LV2_CLIENT_PATCHES)
   execute_process(
-    COMMAND "${LULLSPAN_PATCH_EXECUTABLE}" --batch --forward --silent --fuzz=0 -p1 -i "${patch_file}"
+    COMMAND "${LULLSPAN_PATCH_EXECUTABLE}" --batch --forward --silent --fuzz=0 -p1 -i "${client_patch}"
     WORKING_DIRECTORY "${scratch}"
     RESULT_VARIABLE patched
     OUTPUT_VARIABLE patch_output
     ERROR_VARIABLE patch_output)
   if(NOT patched EQUAL 0)
-    message(FATAL_ERROR "The LV2 client patch ${patch_file} does not apply to ${LULLSPAN_LV2_CLIENT} "
+    get_filename_component(patch_name "${client_patch}" NAME)
+    message(FATAL_ERROR "The LV2 client patch ${patch_name} does not apply to ${LULLSPAN_LV2_CLIENT} "
       "(JUCE 7.0.5 expected):\n${patch_output}")
   endif()
 endforeach()

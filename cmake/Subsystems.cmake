@@ -35,6 +35,12 @@ lullspan_add_subsystem(lullspan_ui ui)
 lullspan_add_subsystem(lullspan_screens screens)
 lullspan_add_subsystem(lullspan_editor product/editor)
 
+# The effect's kernel sums pick their vector width at run time.
+find_package(hwy REQUIRED)
+if(TARGET lullspan_audio)
+  target_link_libraries(lullspan_audio PRIVATE hwy::hwy)
+endif()
+
 # Dependencies between the subsystems. scripts/check-layering reads the
 # lullspan_depends lines below, refuses cycles among them and fails on any
 # include under src/ that they do not allow.
@@ -78,10 +84,10 @@ endforeach()
 foreach(fmt ${LULLSPAN_FORMATS})
   if(TARGET Lullspan_${fmt})
     if(APPLE)
-      target_link_libraries(Lullspan_${fmt} PRIVATE ${LULLSPAN_PRODUCT_ARCHIVES})
+      target_link_libraries(Lullspan_${fmt} PRIVATE ${LULLSPAN_PRODUCT_ARCHIVES} hwy::hwy)
     else()
       target_link_libraries(Lullspan_${fmt} PRIVATE
-        -Wl,--start-group ${LULLSPAN_PRODUCT_ARCHIVES} -Wl,--end-group)
+        -Wl,--start-group ${LULLSPAN_PRODUCT_ARCHIVES} -Wl,--end-group hwy::hwy)
     endif()
     add_dependencies(Lullspan_${fmt} ${LULLSPAN_PRODUCT_LIBS})
     lullspan_hide_symbols(Lullspan_${fmt})

@@ -3,6 +3,7 @@
 #include "ui/controls/CompositeControl.h"
 #include "ui/elements/SvgElement.h"
 #include "ui/menu/BwLookAndFeel.h"
+#include "ui/menu/MenuHeaderItem.h"
 
 namespace lullspan
 {
@@ -149,10 +150,7 @@ void MenuBuilder::addItem (const juce::String& text, int itemId, MenuItemOptions
     if (! t.hasItems && ! t.headerAdded)
     {
         t.headerAdded = true;
-        juce::PopupMenu::Item header (settings.spacerMark + "t");
-        header.isSectionHeader = true;
-        header.isTicked = true;
-        t.menu->addItem (std::move (header));
+        t.menu->addItem (makeMenuHeaderItem (settings.spacerMark + "t", true));
     }
     t.hasItems = true;
     t.headerAdded = false;
@@ -172,6 +170,11 @@ void MenuBuilder::addItem (const juce::String& text, int itemId, MenuItemOptions
 
     if (control != nullptr && options.addElement.value_or (addElements))
         addElement (itemId, options);
+}
+
+void MenuBuilder::markLeadingSpacerPlaced()
+{
+    targets.back().headerAdded = true;
 }
 
 void MenuBuilder::addElement (int itemId, MenuItemOptions& options)

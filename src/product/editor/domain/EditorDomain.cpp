@@ -28,11 +28,6 @@ namespace
 {
 constexpr auto editor = ServiceDomain::Editor;
 constexpr auto message = ServiceDomain::Message;
-
-juce::AudioProcessorEditor* makeEditor (AudioProcessorBase& processor)
-{
-    return createEditor (processor);
-}
 } // namespace
 
 void init (const ServiceProvider& services)
@@ -111,6 +106,6 @@ juce::AudioProcessorEditor* createEditor (AudioProcessorBase& processor)
 
 void install()
 {
-    ProductFactoryBase::setEditorMaker (&makeEditor);
+    ProductFactoryBase::setEditorMaker (&createEditor);
 }
 } // namespace lullspan::EditorDomain

@@ -33,7 +33,8 @@ inline constexpr const char* productUrl = "https://www.brackwater.de/lullspan";
 // editor domain.
 juce::AudioProcessorEditor* createEditor (AudioProcessorBase& processor);
 
-// Makes every product factory of the process build this editor.
+// Makes every product factory of the process build this editor: the
+// plug-in's entry point does so, and so do the editor's tests.
 void install();
 } // namespace EditorDomain
 } // namespace lullspan
