@@ -3,6 +3,7 @@
 #include "ui/images/DeviceRasterCache.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace lullspan
@@ -49,7 +50,12 @@ class UnderlayCache::ParentWatch final : public juce::CachedComponentImage
 public:
     ParentWatch (juce::Component& parentToWatch, UnderlayCache& cacheToTell) : parent (parentToWatch), cache (&cacheToTell) {}
 
-    void paint (juce::Graphics& g) override { parent.paintEntireComponent (g, false); }
+    void paint (juce::Graphics& g) override
+    {
+        if (cache != nullptr)
+            cache->parentIsPainted (g);
+        parent.paintEntireComponent (g, false);
+    }
     bool invalidateAll() override
     {
         if (cache != nullptr)
@@ -71,6 +77,8 @@ public:
 UnderlayCache& UnderlayCache::attach (juce::Component& component)
 {
     auto* cache = new UnderlayCache (component);
+    // A component buffered to an image stays so, over the layers beneath.
+    cache->contentBuffered = component.getCachedComponentImage() != nullptr;
     component.setOpaque (true);
     component.setCachedComponentImage (cache);
     return *cache;
@@ -94,7 +102,7 @@ UnderlayCache::~UnderlayCache()
         watchedParent->setCachedComponentImage (nullptr);
 }
 
-bool UnderlayCache::paintBeneath (juce::Graphics& g, juce::Component& target)
+bool UnderlayCache::paintBeneath (juce::Graphics& g, juce::Component& target, bool clipToTarget)
 {
     const auto path = pathDownTo (target);
     for (std::size_t i = 1; i < path.size(); ++i)
@@ -148,25 +156,35 @@ bool UnderlayCache::paintBeneath (juce::Graphics& g, juce::Component& target)
         }
 
         g.setOrigin (next.getPosition());
-        if (! g.reduceClipRegion (next.getLocalBounds()))
+        if ((clipToTarget || &next != &target) && ! g.reduceClipRegion (next.getLocalBounds()))
             return true;
     }
     return true;
 }
 
-bool UnderlayCache::compose (const juce::AffineTransform& raster, juce::Rectangle<int> pixels)
+void UnderlayCache::compose (Underlay& underlay, const juce::AffineTransform& transform, juce::Rectangle<int> pixels,
+                             juce::Rectangle<int> targetPixels)
 {
-    const auto size = pixels.withZeroOrigin();
-    if (image.getBounds() != size)
-        image = juce::Image (juce::Image::ARGB, juce::jmax (1, size.getWidth()), juce::jmax (1, size.getHeight()), true,
-                             juce::SoftwareImageType());
+    // The image's pixels are the device's from its top-left on: the
+    // renderer rounds gradients and edges from absolute device coordinates,
+    // so only there do they come out as in a direct paint.
+    auto& image = underlay.image;
+    if (image.getWidth() != pixels.getRight() || image.getHeight() != pixels.getBottom())
+        image = juce::Image (juce::Image::ARGB, pixels.getRight(), pixels.getBottom(), true, juce::SoftwareImageType());
     else
-        image.clear (image.getBounds());
-    juce::Graphics rasterGraphics (image);
-    rasterGraphics.addTransform (raster);
-    const bool painted = paintBeneath (rasterGraphics, component);
+        image.clear (pixels);
+    juce::LowLevelGraphicsSoftwareRenderer renderer (image, {}, juce::RectangleList<int> (pixels));
+    juce::Graphics rasterGraphics (renderer);
+    rasterGraphics.addTransform (transform);
+    const bool painted = paintBeneath (rasterGraphics, component, false);
     ++compositions;
-    return painted && isAllOpaque (image);
+    underlay.opaque = painted && isAllOpaque (image.getClippedImage (targetPixels.getIntersection (pixels)));
+}
+
+void UnderlayCache::parentIsPainted (juce::Graphics& g)
+{
+    // The bounds the layers beneath are limited to in this paint.
+    parentClip = DeviceRasterCache::deviceClipBounds (g.getInternalContext());
 }
 
 void UnderlayCache::paint (juce::Graphics& g)
@@ -177,52 +195,131 @@ void UnderlayCache::paint (juce::Graphics& g)
     if (bounds.isEmpty() || ! watched || ! transform.has_value() || transform->mat01 != 0.0f || transform->mat10 != 0.0f
         || transform->isSingularity())
     {
-        paintBeneath (g, component);
-        component.paintEntireComponent (g, false);
+        paintBeneath (g, component, true);
+        paintContent (g);
         return;
     }
 
-    // Whole device pixels go to the blit; the rest stays in the image.
-    const auto wholeX = std::floor (transform->mat02);
-    const auto wholeY = std::floor (transform->mat12);
-    const juce::AffineTransform raster (transform->mat00, 0.0f, transform->mat02 - wholeX,
-                                        0.0f, transform->mat11, transform->mat12 - wholeY);
-    const auto pixels = bounds.toFloat().transformedBy (raster).getSmallestIntegerContainer();
-    const auto position = offsetAlong (pathDownTo (component));
+    const auto& raster = *transform;
+    const auto path = pathDownTo (component);
+    const auto position = offsetAlong (path);
+    const auto targetPixels = bounds.toFloat().transformedBy (raster).getSmallestIntegerContainer();
 
-    if (! valid || raster != rasterTransform || pixels != rasterBounds || position != rasterPosition)
+    // All the ancestors show of the layers beneath, in the raster's pixels.
+    juce::Point<int> below;
+    juce::Rectangle<int> shown;
+    for (std::size_t i = path.size() - 1; i-- > 0;)
     {
-        opaqueBeneath = compose (raster, pixels);
-        rasterTransform = raster;
-        rasterBounds = pixels;
-        rasterPosition = position;
-        valid = true;
+        below += path[i + 1]->getPosition();
+        const auto inTarget = path[i]->getLocalBounds() - below;
+        shown = i + 2 == path.size() ? inTarget : shown.getIntersection (inTarget);
+    }
+    const auto device = juce::Rectangle<int> (0, 0, std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2);
+    const auto shownPixels = shown.toFloat()
+                                 .transformedBy (raster)
+                                 .getSmallestIntegerContainer()
+                                 .getUnion (targetPixels)
+                                 .getIntersection (device);
+
+    // Within the bounds of this paint's clip where they end inside the
+    // component, within all that is shown where they go past it.
+    const auto clip = parentClip.has_value() ? *parentClip : shownPixels;
+    parentClip.reset(); // until the parent's next paint
+    const bool goesPast = clip.getRight() > targetPixels.getRight();
+    auto& underlay = underlays[goesPast ? 1 : 0];
+    const auto pixels = goesPast ? shownPixels : clip.getIntersection (shownPixels);
+    if (pixels.isEmpty())
+    {
+        paintBeneath (g, component, true);
+        paintContent (g);
+        return;
     }
 
-    if (! opaqueBeneath)
+    if (! underlay.valid || raster != underlay.rasterTransform || targetPixels != underlay.rasterBounds
+        || position != underlay.position || pixels != underlay.area)
     {
-        paintBeneath (g, component);
+        compose (underlay, raster, pixels, targetPixels);
+        underlay.rasterTransform = raster;
+        underlay.rasterBounds = targetPixels;
+        underlay.position = position;
+        underlay.area = pixels;
+        underlay.valid = true;
+    }
+
+    if (! underlay.opaque)
+    {
+        paintBeneath (g, component, true);
     }
     else
     {
-        // Image pixel (0, 0) lands on device pixel (wholeX, wholeY),
-        // unresampled; only the part within the clip is handed over.
-        const juce::Point<int> whole (static_cast<int> (wholeX), static_cast<int> (wholeY));
+        // Image pixel (x, y) lands on device pixel (x, y), unresampled; only
+        // the component's part within the clip is handed over.
         const auto deviceClip = g.getClipBounds().toFloat().transformedBy (*transform).getSmallestIntegerContainer();
-        const auto area = (deviceClip - whole).getIntersection (image.getBounds());
+        const auto area = deviceClip.getIntersection (targetPixels).getIntersection (pixels);
         if (! area.isEmpty())
         {
-            const auto origin = whole + area.getPosition();
+            const auto origin = area.getPosition();
             juce::Graphics::ScopedSaveState saved (g);
             g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
             g.setOpacity (1.0f);
-            g.drawImageTransformed (image.getClippedImage (area),
+            g.drawImageTransformed (underlay.image.getClippedImage (area),
                                     juce::AffineTransform::translation ((float) origin.x, (float) origin.y)
                                         .followedBy (transform->inverted()),
                                     false);
         }
     }
-    component.paintEntireComponent (g, false);
+    paintContent (g);
+}
+
+void UnderlayCache::setContentBuffered (bool shouldBeBuffered)
+{
+    if (contentBuffered == shouldBeBuffered)
+        return;
+    contentBuffered = shouldBeBuffered;
+    content = {};
+    validContent.clear();
+    component.repaint();
+}
+
+void UnderlayCache::paintContent (juce::Graphics& g)
+{
+    if (! contentBuffered)
+    {
+        component.paintEntireComponent (g, false);
+        return;
+    }
+
+    // As JUCE's own buffer of a component that is not opaque paints it:
+    // into a transparent image at the device's pixel scale, again only where
+    // it asked for a repaint, then drawn over what lies beneath.
+    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    const auto bounds = component.getLocalBounds();
+    const auto imageBounds = bounds * scale;
+    if (content.isNull() || content.getBounds() != imageBounds)
+    {
+        content = juce::Image (juce::Image::ARGB, juce::jmax (1, imageBounds.getWidth()),
+                               juce::jmax (1, imageBounds.getHeight()), true);
+        validContent.clear();
+    }
+    if (! validContent.containsRectangle (bounds))
+    {
+        juce::Graphics imageGraphics (content);
+        auto& context = imageGraphics.getInternalContext();
+        context.addTransform (juce::AffineTransform::scale (scale));
+        for (const auto& valid : validContent)
+            context.excludeClipRectangle (valid);
+        context.setFill (juce::Colours::transparentBlack);
+        context.fillRect (bounds, true);
+        context.setFill (juce::Colours::black);
+        component.paintEntireComponent (imageGraphics, true);
+    }
+    validContent = bounds;
+    juce::Graphics::ScopedSaveState saved (g);
+    g.setColour (juce::Colours::black.withAlpha (component.getAlpha()));
+    g.drawImageTransformed (content,
+                            juce::AffineTransform::scale ((float) bounds.getWidth() / (float) imageBounds.getWidth(),
+                                                          (float) bounds.getHeight() / (float) imageBounds.getHeight()),
+                            false);
 }
 
 void UnderlayCache::parentAsksForRepaint (const juce::Rectangle<int>& area)
@@ -235,16 +332,18 @@ void UnderlayCache::parentAsksForRepaint (const juce::Rectangle<int>& area)
         return;
     }
     ownRequest = {};
-    valid = false;
+    invalidateUnderlay();
 }
 
 bool UnderlayCache::invalidateAll()
 {
+    validContent.clear();
     return invalidate (component.getLocalBounds());
 }
 
 bool UnderlayCache::invalidate (const juce::Rectangle<int>& area)
 {
+    validContent.subtract (area);
     if (auto* parent = component.getParentComponent())
         ownRequest = (area + component.getPosition()).getIntersection (parent->getLocalBounds());
     return true;
@@ -252,7 +351,9 @@ bool UnderlayCache::invalidate (const juce::Rectangle<int>& area)
 
 void UnderlayCache::releaseResources()
 {
-    image = {};
-    valid = false;
+    for (auto& u : underlays)
+        u = {};
+    content = {};
+    validContent.clear();
 }
 } // namespace lullspan

@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
+#include <optional>
 
 namespace lullspan
 {
@@ -37,34 +38,68 @@ public:
     bool invalidate (const juce::Rectangle<int>& area) override;
     void releaseResources() override;
 
+    // Whether the component's own pixels go through an image of their own
+    // (as JUCE's buffering of a component does) before they are drawn over
+    // the layers beneath. A component that was buffered when the cache was
+    // attached starts buffered.
+    void setContentBuffered (bool shouldBeBuffered);
+    bool isContentBuffered() const noexcept { return contentBuffered; }
+
     // Forgets the image, so that the next paint composes it again.
-    void invalidateUnderlay() noexcept { valid = false; }
+    void invalidateUnderlay() noexcept
+    {
+        for (auto& u : underlays)
+            u.valid = false;
+    }
 
     // How many times the layers beneath were composed into the image.
     int getCompositionCount() const noexcept { return compositions; }
 
     // Paints what lies beneath the component into g, whose origin is at the
-    // component's top-left, as a direct paint of its ancestors would; false
-    // when a component on the way is transformed (nothing is painted).
-    static bool paintBeneath (juce::Graphics& g, juce::Component& component);
+    // component's top-left, as a direct paint of its ancestors would, within
+    // the component's bounds or within all its parent shows; false when a
+    // component on the way is transformed (nothing is painted).
+    static bool paintBeneath (juce::Graphics& g, juce::Component& component, bool clipToComponent);
 
 private:
     class ParentWatch;
 
+    // A composition of what lies beneath. The renderer gives a shape's last
+    // pixel before the right edge of the clip's bounds a level different
+    // from the one it gives where the clip goes on, so the layers in the
+    // parent are composed within the bounds of the parent's clip where
+    // these end inside the component (a repaint of its own), and within all
+    // the parent shows where they go past it (a larger repaint); each case
+    // keeps its own image. Above the parent only drawings blitted from
+    // a raster of their own are expected beneath (a background behind a
+    // DeviceRasterCache), whose pixels do not depend on the clip.
+    struct Underlay
+    {
+        juce::Image image;
+        juce::AffineTransform rasterTransform;
+        juce::Rectangle<int> rasterBounds;
+        juce::Point<int> position;
+        juce::Rectangle<int> area; // what the image holds, in device pixels
+        bool valid = false;
+        bool opaque = true;
+    };
+
     explicit UnderlayCache (juce::Component& owner);
     void parentAsksForRepaint (const juce::Rectangle<int>& area);
-    bool compose (const juce::AffineTransform& raster, juce::Rectangle<int> pixels);
+    void parentIsPainted (juce::Graphics& g);
+    void paintContent (juce::Graphics& g);
+    void compose (Underlay& underlay, const juce::AffineTransform& transform, juce::Rectangle<int> pixels,
+                  juce::Rectangle<int> targetPixels);
 
     juce::Component& component;
     juce::Component::SafePointer<juce::Component> watchedParent;
     ParentWatch* watch = nullptr;
     juce::Rectangle<int> ownRequest; // the component's own repaint, in its parent's space
-    juce::Image image;
-    juce::AffineTransform rasterTransform;
-    juce::Rectangle<int> rasterBounds;
-    juce::Point<int> rasterPosition;
-    bool valid = false;
-    bool opaqueBeneath = true;
+    Underlay underlays[2];           // ending at the component's right edge, going past it
+    std::optional<juce::Rectangle<int>> parentClip; // in device pixels, from the parent's paint
     int compositions = 0;
+    bool contentBuffered = false;
+    juce::Image content;
+    juce::RectangleList<int> validContent;
 };
 } // namespace lullspan
