@@ -1,5 +1,6 @@
 #include "ui/images/UnderlayCache.h"
 
+#include "ui/images/BufferedImageHandler.h"
 #include "ui/images/DeviceRasterCache.h"
 
 #include <gtest/gtest.h>
@@ -151,15 +152,20 @@ TEST (UnderlayCache, TicksPaintTheSamePixelsAsADirectPaintAtEveryScale)
           } },
     };
 
+    for (const bool buffered : { false, true })
     for (const float scale : { 0.75f, 1.0f, 1.25f, 1.5f, 2.0f })
     {
+        // A trace buffered to an image (as the editor's oscilloscope is)
+        // stays buffered over the layers beneath.
         Screen direct, cached;
-        UnderlayCache::attach (cached.trace);
+        direct.trace.setBufferedToImage (buffered);
+        cached.trace.setBufferedToImage (buffered);
+        EXPECT_EQ (UnderlayCache::attach (cached.trace).isContentBuffered(), buffered);
         auto expected = blankImage (scale);
         auto actual = blankImage (scale);
         for (const auto& step : steps)
         {
-            SCOPED_TRACE (juce::String (scale) + ": " + step.what);
+            SCOPED_TRACE (juce::String (scale) + (buffered ? " buffered: " : ": ") + step.what);
             step.change (direct);
             step.change (cached);
             paint (direct, expected, scale, step.dirty (direct));
@@ -213,6 +219,31 @@ TEST (UnderlayCache, ComposesOncePerScaleAndChangeBeneath)
     const int shadowPaints = screen.shadow.paints;
     paint (screen, image, 2.0f, traceArea (screen));
     EXPECT_EQ (screen.shadow.paints, shadowPaints);
+}
+
+// Switching buffering on and off (as the editor does with OpenGL) keeps the
+// cache, whose component would otherwise stay opaque over nothing.
+TEST (UnderlayCache, StaysWhenBufferingIsSwitched)
+{
+    Screen screen, direct;
+    auto& cache = UnderlayCache::attach (screen.trace);
+    BufferedImageHandler handler;
+    handler.addComponent (screen.trace);
+    for (const bool buffered : { true, false, true })
+    {
+        SCOPED_TRACE (buffered);
+        handler.setBuffered (buffered);
+        direct.trace.setBufferedToImage (buffered);
+        ASSERT_EQ (screen.trace.getCachedComponentImage(), &cache);
+        EXPECT_EQ (cache.isContentBuffered(), buffered);
+        ++screen.trace.phase;
+        ++direct.trace.phase;
+        auto actual = blankImage (1.5f);
+        auto expected = blankImage (1.5f);
+        paint (screen, actual, 1.5f, screen.getLocalBounds());
+        paint (direct, expected, 1.5f, direct.getLocalBounds());
+        EXPECT_EQ (differingPixels (actual, expected), 0);
+    }
 }
 
 TEST (UnderlayCache, LetsGoOfItsParentWhenDeleted)
