@@ -10,7 +10,14 @@ namespace lullspan
 {
 namespace
 {
-    // From the nearest opaque ancestor (or the root) down to the component.
+    // What a cache's watch on its parent is.
+    struct WatchBase : juce::CachedComponentImage
+    {
+    };
+
+    // From the nearest opaque ancestor (or the root) down to the component:
+    // JUCE leaves out what an opaque component covers on every level up to
+    // there, buffered ancestors included.
     std::vector<juce::Component*> pathDownTo (juce::Component& component)
     {
         std::vector<juce::Component*> path { &component };
@@ -45,10 +52,17 @@ namespace
 
 // Passes the parent's paints through unchanged and tells the cache of every
 // repaint the parent is asked for, its children's included.
-class UnderlayCache::ParentWatch final : public juce::CachedComponentImage
+class UnderlayCache::ParentWatch final : public WatchBase
 {
 public:
     ParentWatch (juce::Component& parentToWatch, UnderlayCache& cacheToTell) : parent (parentToWatch), cache (&cacheToTell) {}
+
+    // The parent may drop its watch (another cached image replaces it).
+    ~ParentWatch() override
+    {
+        if (cache != nullptr)
+            cache->watch = nullptr;
+    }
 
     void paint (juce::Graphics& g) override
     {
@@ -98,6 +112,9 @@ UnderlayCache::UnderlayCache (juce::Component& owner) : component (owner)
 
 UnderlayCache::~UnderlayCache()
 {
+    if (watch == nullptr)
+        return;
+    watch->cache = nullptr;
     if (watchedParent != nullptr && watchedParent->getCachedComponentImage() == watch)
         watchedParent->setCachedComponentImage (nullptr);
 }
@@ -191,7 +208,10 @@ void UnderlayCache::paint (juce::Graphics& g)
 {
     const auto bounds = component.getLocalBounds();
     const auto transform = DeviceRasterCache::deviceTransform (g.getInternalContext());
-    const bool watched = watchedParent != nullptr && component.getParentComponent() == watchedParent.getComponent();
+    // Unwatched (moved elsewhere, or the parent's watch replaced), changes
+    // beneath would go unseen: the layers are then painted every time.
+    const bool watched = watch != nullptr && watchedParent != nullptr
+                         && component.getParentComponent() == watchedParent.getComponent();
     if (bounds.isEmpty() || ! watched || ! transform.has_value() || transform->mat01 != 0.0f || transform->mat10 != 0.0f
         || transform->isSingularity())
     {

@@ -108,6 +108,21 @@ int differingPixels (const juce::Image& a, const juce::Image& b)
     return differing;
 }
 
+int largestChannelDifference (const juce::Image& a, const juce::Image& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+        {
+            const auto p = a.getPixelAt (x, y);
+            const auto q = b.getPixelAt (x, y);
+            for (const auto d : { p.getRed() - q.getRed(), p.getGreen() - q.getGreen(), p.getBlue() - q.getBlue(),
+                                  p.getAlpha() - q.getAlpha() })
+                largest = std::max (largest, std::abs (d));
+        }
+    return largest;
+}
+
 juce::RectangleList<int> traceArea (const Screen& s) { return { s.trace.getBounds() + s.group.getPosition() }; }
 
 // A tick as the editor has it: the trace's area and other controls that
@@ -244,6 +259,28 @@ TEST (UnderlayCache, StaysWhenBufferingIsSwitched)
         paint (direct, expected, 1.5f, direct.getLocalBounds());
         EXPECT_EQ (differingPixels (actual, expected), 0);
     }
+}
+
+// When the parent's watch is replaced, changes beneath would go unseen: the
+// layers are painted directly from then on and still show, in the new
+// colour. (Inside the parent's own buffer they are blended in another order
+// than in a direct paint, so levels may differ by rounding.)
+TEST (UnderlayCache, PaintsTheLayersWhenItsParentIsNoLongerWatched)
+{
+    Screen screen, direct;
+    auto& cache = UnderlayCache::attach (screen.trace);
+    auto image = blankImage (2.0f);
+    paint (screen, image, 2.0f, screen.getLocalBounds());
+    screen.group.setBufferedToImage (false); // drops the watch
+    screen.group.setBufferedToImage (true);
+    direct.group.setBufferedToImage (true);
+    screen.face.colour = direct.face.colour = juce::Colour (0xd0402010);
+    auto actual = blankImage (2.0f);
+    auto expected = blankImage (2.0f);
+    paint (screen, actual, 2.0f, screen.getLocalBounds());
+    paint (direct, expected, 2.0f, direct.getLocalBounds());
+    EXPECT_LE (largestChannelDifference (actual, expected), 2);
+    EXPECT_EQ (cache.getCompositionCount(), 1);
 }
 
 TEST (UnderlayCache, LetsGoOfItsParentWhenDeleted)
