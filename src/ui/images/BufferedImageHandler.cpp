@@ -1,5 +1,7 @@
 #include "ui/images/BufferedImageHandler.h"
 
+#include "ui/images/UnderlayCache.h"
+
 namespace lullspan
 {
 void BufferedImageHandler::addComponent (juce::Component& component)
@@ -16,6 +18,13 @@ void BufferedImageHandler::setBuffered (bool shouldBuffer)
 
 void BufferedImageHandler::apply (juce::Component& component) const
 {
+    // A cache of what lies beneath keeps itself and buffers the component's
+    // own pixels.
+    if (auto* underlay = dynamic_cast<UnderlayCache*> (component.getCachedComponentImage()))
+    {
+        underlay->setContentBuffered (buffered);
+        return;
+    }
     if (buffered)
     {
         if (component.getCachedComponentImage() == nullptr)

@@ -16,6 +16,13 @@ namespace
             constexpr auto stackMember = &RendererAccess::stack;
             return (renderer.*stackMember)->transform.getTransform();
         }
+
+        static juce::Rectangle<int> clipBoundsOf (juce::LowLevelGraphicsSoftwareRenderer& renderer)
+        {
+            constexpr auto stackMember = &RendererAccess::stack;
+            const auto& clip = (renderer.*stackMember)->clip;
+            return clip != nullptr ? clip->getClipBounds() : juce::Rectangle<int>();
+        }
     };
 } // namespace
 
@@ -23,6 +30,13 @@ std::optional<juce::AffineTransform> DeviceRasterCache::deviceTransform (juce::L
 {
     if (auto* software = dynamic_cast<juce::LowLevelGraphicsSoftwareRenderer*> (&context))
         return RendererAccess::transformOf (*software);
+    return std::nullopt;
+}
+
+std::optional<juce::Rectangle<int>> DeviceRasterCache::deviceClipBounds (juce::LowLevelGraphicsContext& context)
+{
+    if (auto* software = dynamic_cast<juce::LowLevelGraphicsSoftwareRenderer*> (&context))
+        return RendererAccess::clipBoundsOf (*software);
     return std::nullopt;
 }
 

@@ -32,6 +32,9 @@ public:
     // the context is a software renderer.
     static std::optional<juce::AffineTransform> deviceTransform (juce::LowLevelGraphicsContext& context);
 
+    // The bounds of a software renderer's clip, in device pixels.
+    static std::optional<juce::Rectangle<int>> deviceClipBounds (juce::LowLevelGraphicsContext& context);
+
 private:
     juce::Component& component;
     juce::Image image;

@@ -13,6 +13,7 @@
 #include "ui/elements/FlatRingElement.h"
 #include "ui/elements/LabelElement.h"
 #include "ui/elements/SvgElement.h"
+#include "ui/images/UnderlayCache.h"
 #include "ui/layout/IndexRowControlLayout.h"
 #include "ui/layout/LambdaControlLayout.h"
 #include "ui/layout/Placement.h"
@@ -107,6 +108,9 @@ namespace
         scope->setInterceptsMouseClicks (false, false);
         scope->setBounds (19, 19, 100, 64);
         power->addAndMakeVisible (scope);
+        // Only the scope changes from tick to tick; the layers beneath it are
+        // composed once per zoom instead of in each of its repaints.
+        UnderlayCache::attach (*scope);
 
         power->addElement (Names::FRONT, new SvgElement (p, inEveryState (ProductImages::powerButton()), &S::powerButtonStyle));
         power->addTo (screen, TopLeft (181, 104));
