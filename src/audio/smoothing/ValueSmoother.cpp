@@ -60,8 +60,21 @@ bool ValueSmoother::process (int numSamples) noexcept
         if (std::abs (target - y3) <= threshold)
             return false;
         output.perSample = true;
+        // The stages kept in locals for the loop; the same arithmetic as
+        // nextSample, step for step.
+        const double p = pole;
+        const double input = oneMinusPole * target;
+        double s1 = y1, s2 = y2, s3 = y3;
         for (int i = 0; i < n; ++i)
-            values[i] = nextSample (target);
+        {
+            s1 = s1 * p + input;
+            s2 = s2 * p + oneMinusPole * s1;
+            s3 = s3 * p + oneMinusPole * s2;
+            values[i] = (float) s3;
+        }
+        y1 = s1;
+        y2 = s2;
+        y3 = s3;
         return true;
     }
 
