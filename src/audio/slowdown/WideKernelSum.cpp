@@ -78,7 +78,11 @@ HWY_INLINE V sumEachOfEight (D d, V a, V b, V c, V e, V f, V g, V h, V i)
     return hn::Add (hn::ConcatLowerLower (d, high, low), hn::ConcatUpperUpper (d, high, low));
 }
 
-void sumKernelRun (const KernelRun& run)
+// Reads whose kernels start at the same sample share their sample loads:
+// ownN says whether read N starts elsewhere than read N - 1 (the relation
+// holds for the whole run, as all reads move on by the same stride).
+template <bool own1, bool own2, bool own3>
+HWY_INLINE void sumGroups (const KernelRun& run)
 {
     const hn::FixedTag<float, 8> d;
     const hn::FixedTag<float, 4> d4;
@@ -101,35 +105,67 @@ void sumKernelRun (const KernelRun& run)
 
         auto l0 = hn::Zero (d), l1 = hn::Zero (d), l2 = hn::Zero (d), l3 = hn::Zero (d);
         auto r0 = hn::Zero (d), r1 = hn::Zero (d), r2 = hn::Zero (d), r3 = hn::Zero (d);
-        const auto step = [&] (int slot, int offset)
-        {
-            const auto w0 = hn::Load (d, w[0] + slot);
-            l0 = hn::MulAdd (w0, hn::LoadU (d, left[0] + offset), l0);
-            r0 = hn::MulAdd (w0, hn::LoadU (d, right[0] + offset), r0);
-            const auto w1 = hn::Load (d, w[1] + slot);
-            l1 = hn::MulAdd (w1, hn::LoadU (d, left[1] + offset), l1);
-            r1 = hn::MulAdd (w1, hn::LoadU (d, right[1] + offset), r1);
-            const auto w2 = hn::Load (d, w[2] + slot);
-            l2 = hn::MulAdd (w2, hn::LoadU (d, left[2] + offset), l2);
-            r2 = hn::MulAdd (w2, hn::LoadU (d, right[2] + offset), r2);
-            const auto w3 = hn::Load (d, w[3] + slot);
-            l3 = hn::MulAdd (w3, hn::LoadU (d, left[3] + offset), l3);
-            r3 = hn::MulAdd (w3, hn::LoadU (d, right[3] + offset), r3);
-        };
         // The eighth run of a kernel starts one sample early (its first
         // weight is zero), so all eight end inside the 63 taps.
-        step (0, 0);
-        step (8, 8);
-        step (16, 16);
-        step (24, 24);
-        step (32, 32);
-        step (40, 40);
-        step (48, 48);
-        step (56, 55);
+#pragma GCC unroll 8
+        for (int slot = 0; slot < 64; slot += 8)
+        {
+            const int offset = slot < 56 ? slot : 55;
+            // One pair of sample vectors live at a time, so that the eight
+            // sums, a weight and the samples stay in registers.
+            auto x = hn::LoadU (d, left[0] + offset);
+            auto y = hn::LoadU (d, right[0] + offset);
+            const auto w0 = hn::Load (d, w[0] + slot);
+            l0 = hn::MulAdd (w0, x, l0);
+            r0 = hn::MulAdd (w0, y, r0);
+            if constexpr (own1)
+            {
+                x = hn::LoadU (d, left[1] + offset);
+                y = hn::LoadU (d, right[1] + offset);
+            }
+            const auto w1 = hn::Load (d, w[1] + slot);
+            l1 = hn::MulAdd (w1, x, l1);
+            r1 = hn::MulAdd (w1, y, r1);
+            if constexpr (own2)
+            {
+                x = hn::LoadU (d, left[2] + offset);
+                y = hn::LoadU (d, right[2] + offset);
+            }
+            const auto w2 = hn::Load (d, w[2] + slot);
+            l2 = hn::MulAdd (w2, x, l2);
+            r2 = hn::MulAdd (w2, y, r2);
+            if constexpr (own3)
+            {
+                x = hn::LoadU (d, left[3] + offset);
+                y = hn::LoadU (d, right[3] + offset);
+            }
+            const auto w3 = hn::Load (d, w[3] + slot);
+            l3 = hn::MulAdd (w3, x, l3);
+            r3 = hn::MulAdd (w3, y, r3);
+        }
 
         const auto sums = sumEachOfEight (d, l0, l1, l2, l3, r0, r1, r2, r3);
         hn::StoreU (hn::LowerHalf (d4, sums), d4, outLeft + 4 * g);
         hn::StoreU (hn::UpperHalf (d4, sums), d4, outRight + 4 * g);
+    }
+}
+
+void sumKernelRun (const KernelRun& run)
+{
+    // Slower replays read several samples of a group around the same whole
+    // sample (all four at a quarter of the speed, pairs at half).
+    const int own = (run.first[1] != run.first[0] ? 1 : 0) | (run.first[2] != run.first[1] ? 2 : 0)
+                    | (run.first[3] != run.first[2] ? 4 : 0);
+    switch (own)
+    {
+        case 0: sumGroups<false, false, false> (run); break;
+        case 1: sumGroups<true, false, false> (run); break;
+        case 2: sumGroups<false, true, false> (run); break;
+        case 3: sumGroups<true, true, false> (run); break;
+        case 4: sumGroups<false, false, true> (run); break;
+        case 5: sumGroups<true, false, true> (run); break;
+        case 6: sumGroups<false, true, true> (run); break;
+        default: sumGroups<true, true, true> (run); break;
     }
 }
 #else

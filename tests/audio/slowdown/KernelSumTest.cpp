@@ -59,8 +59,9 @@ TEST (KernelSum, TheChosenPathMatchesTheFourLaneSum)
 }
 
 // The run sum gives every read of a run within 1e-6 of the four-lane sum of
-// that read: four different kernels, strides 1 to 3, runs that cross the
-// end of the ring (read through its guard) and runs of one group; it writes
+// that read: four different kernels, strides 1 to 3, reads starting apart
+// or together, runs that cross the end of the ring (read through its guard)
+// and runs of one group; it writes
 // nothing beyond the run and reads nothing beyond each kernel's taps.
 TEST (KernelSum, TheRunSumMatchesTheFourLaneSumOfEveryRead)
 {
@@ -86,24 +87,28 @@ TEST (KernelSum, TheRunSumMatchesTheFourLaneSumOfEveryRead)
     for (int r = 0; r < 4; ++r)
         kernels[r].compute (fractions[r], r % 2 == 0 ? 0.45f : 0.9f);
 
+    // The four reads of a group start spread[r] samples after the first;
+    // reads starting together share their loads.
     struct Case
     {
         int first;
         int stride;
         int groups;
+        int spread[4];
     };
-    const Case cases[] = { { 10, 1, 20 }, { 100, 2, 30 }, { 200, 3, 15 }, { 250, 2, 1 }, { 0, 3, 40 } };
+    const Case cases[] = { { 10, 1, 20, { 0, 0, 0, 0 } },   { 100, 2, 30, { 0, 0, 1, 1 } },
+                           { 101, 2, 30, { 0, 1, 1, 2 } },  { 200, 3, 15, { 0, 1, 2, 3 } },
+                           { 250, 2, 1, { 0, 1, 1, 2 } },   { 0, 3, 40, { 0, 1, 2, 2 } },
+                           { 190, 1, 50, { 0, 0, 0, 1 } },  { 30, 3, 9, { 0, 1, 1, 1 } } };
     const auto fourLane = SincKernel::fourLaneSum();
     for (const auto& c : cases)
     {
-        // The four reads of a group start 0, 1, 1 and 2 samples apart.
-        const int spread[4] = { 0, 1, 1, 2 };
         std::vector<float> outLeft ((size_t) (4 * c.groups + 1), -7.0f), outRight ((size_t) (4 * c.groups + 1), -7.0f);
         KernelRun run {};
         for (int r = 0; r < 4; ++r)
         {
             run.runWeights[r] = kernels[r].runWeights;
-            run.first[r] = c.first + spread[r];
+            run.first[r] = c.first + c.spread[r];
         }
         run.stride = c.stride;
         run.groups = c.groups;
