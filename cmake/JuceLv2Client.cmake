@@ -1,16 +1,31 @@
 # The LV2 build compiles a patched copy of JUCE's LV2 client instead of the
-# installed one. JUCE 7.0.5 forgets the host's position at the start of every
-# block and reads the quarter-note position only from time:beat, so in hosts
-# that send a time:Position only when the transport changes, and count in
-# bars and beats (jalv, for one), the effect saw a stopped transport in every
-# block but the first. The play-head patch (cmake/patches) keeps the last
-# position, advances it by each block while rolling and derives the quarter
-# notes from time:bar and time:barBeat when time:beat is missing.
-# JUCE 7.0.5 also grows its channel buffer on the audio thread when a host
-# runs a block longer than its announced maximum; the long-blocks patch plays
-# such a block in slices of the prepared size instead. The patches are applied
-# in the order listed. The installed JUCE stays untouched; the copy is made
-# again whenever it or a patch changes.
+# installed one, with three patches (cmake/patches), applied in the order
+# listed below.
+#
+# The play-head patch: JUCE 7.0.5 forgets the host's position at the start of
+# every block and reads the quarter-note position only from time:beat, so in
+# hosts that send a time:Position only when the transport changes, and count
+# in bars and beats (jalv, for one), the effect saw a stopped transport in
+# every block but the first. The patch keeps the last position, advances it
+# by each block while rolling and derives the quarter notes from time:bar and
+# time:barBeat when time:beat is missing.
+#
+# The long-blocks patch: JUCE 7.0.5 grows its channel buffer on the audio
+# thread when a host runs a block longer than its announced maximum; the
+# patch plays such a block in slices of the prepared size instead.
+#
+# The property-values patch: hosts show the parameters as plug-in properties
+# and ask for their values with patch:Get, which JUCE 7.0.5 leaves
+# unanswered, and the values the processor takes while it is built (its
+# default program) never reach the wrapper's change listener, so a host
+# showed every property at 0 until it was changed. The patch answers
+# patch:Get with a patch:Set per property on the notify port and announces
+# every value once in the first block; later changes (state loads, presets,
+# edits in the editor) already travel that way.
+#
+# The installed JUCE stays untouched; the copy is made again whenever it or a
+# patch changes, and configuring fails when a patch no longer applies exactly
+# (no fuzz: a hunk never lands on drifted context).
 
 if(NOT TARGET juce_audio_plugin_client_LV2)
   return()
@@ -20,7 +35,8 @@ get_target_property(LULLSPAN_JUCE_MODULES juce::juce_audio_plugin_client INTERFA
 set(LULLSPAN_LV2_CLIENT "${LULLSPAN_JUCE_MODULES}/juce_audio_plugin_client/LV2/juce_LV2_Client.cpp")
 set(LULLSPAN_LV2_CLIENT_PATCHES
   "${CMAKE_SOURCE_DIR}/cmake/patches/juce_LV2_Client-play-head.patch"
-  "${CMAKE_SOURCE_DIR}/cmake/patches/juce_LV2_Client-long-blocks.patch")
+  "${CMAKE_SOURCE_DIR}/cmake/patches/juce_LV2_Client-long-blocks.patch"
+  "${CMAKE_SOURCE_DIR}/cmake/patches/juce_LV2_Client-property-values.patch")
 set(LULLSPAN_LV2_CLIENT_DIR "${CMAKE_BINARY_DIR}/juce_lv2_client")
 set(LULLSPAN_LV2_CLIENT_COPY "${LULLSPAN_LV2_CLIENT_DIR}/juce_LV2_Client.cpp")
 
@@ -42,7 +58,7 @@ string(REPLACE "\r\n" "\n" client "${client}")
 file(WRITE "${scratch}/juce_LV2_Client.cpp" "${client}")
 foreach(client_patch IN LISTS LULLSPAN_LV2_CLIENT_PATCHES)
   execute_process(
-    COMMAND "${LULLSPAN_PATCH_EXECUTABLE}" --batch --forward --silent -p1 -i "${client_patch}"
+    COMMAND "${LULLSPAN_PATCH_EXECUTABLE}" --batch --forward --silent --fuzz=0 -p1 -i "${client_patch}"
     WORKING_DIRECTORY "${scratch}"
     RESULT_VARIABLE patched
     OUTPUT_VARIABLE patch_output

@@ -40,6 +40,7 @@ target_compile_definitions(Lullspan PUBLIC
 
 target_compile_options(Lullspan PUBLIC ${LULLSPAN_JUCE_WARNING_FLAGS})
 set_target_properties(Lullspan PROPERTIES POSITION_INDEPENDENT_CODE ON)
+lullspan_hide_symbols(Lullspan)
 
 target_link_libraries(Lullspan
   PRIVATE
@@ -69,6 +70,7 @@ if(LULLSPAN_RESOURCE_FILES)
     NAMESPACE LullspanBinary
     SOURCES ${LULLSPAN_RESOURCE_FILES})
   set_target_properties(LullspanResources PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  lullspan_hide_symbols(LullspanResources)
   # JUCE regenerates the data only when its list of files changes; an edited
   # file would stay stale in the module without its contents as a dependency.
   add_custom_command(

@@ -77,4 +77,17 @@ void SequenceWriter::writeParameter (const std::string& propertyUri, float value
     lv2_atom_forge_float (&forge, value);
     lv2_atom_forge_pop (&forge, &frame);
 }
+
+void SequenceWriter::writeGet (const std::string& propertyUri)
+{
+    LV2_Atom_Forge_Frame frame;
+    lv2_atom_forge_frame_time (&forge, 0);
+    lv2_atom_forge_object (&forge, &frame, 0, urids.map (LV2_PATCH__Get));
+    if (! propertyUri.empty())
+    {
+        lv2_atom_forge_key (&forge, urids.map (LV2_PATCH__property));
+        lv2_atom_forge_urid (&forge, urids.map (propertyUri.c_str()));
+    }
+    lv2_atom_forge_pop (&forge, &frame);
+}
 } // namespace lullspan::lv2drive

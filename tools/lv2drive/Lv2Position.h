@@ -39,7 +39,8 @@ struct Transport
 };
 
 // Writes events into an atom sequence that the plug-in reads as its control
-// input: a time:Position without time:beat, and patch:Set of a parameter.
+// input: a time:Position without time:beat, patch:Set of a parameter and
+// patch:Get of parameter values.
 class SequenceWriter
 {
 public:
@@ -48,6 +49,8 @@ public:
     void clear();
     void writePosition (const Transport& transport);
     void writeParameter (const std::string& propertyUri, float value);
+    // A patch:Get for one property, or for all of them when the URI is empty.
+    void writeGet (const std::string& propertyUri);
 
 private:
     UridTable& urids;

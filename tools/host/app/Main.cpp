@@ -2,8 +2,10 @@
 // build of the plug-in, as a DAW would, and compares renders.
 
 #include "app/EditorSnapshots.h"
+#include "app/ParameterListing.h"
 #include "app/PluginLoader.h"
 #include "app/RealtimeCheck.h"
+#include "app/SideBySide.h"
 #include "host/core/AudioCompare.h"
 #include "host/core/CommandLine.h"
 #include "host/core/InputSource.h"
@@ -53,10 +55,7 @@ int renderWithPlugin (const HostOptions& options, const AudioData& input)
         return fail (error);
 
     if (options.mode == HostOptions::Mode::listParameters)
-    {
-        std::cout << describeParameters (plugin->get());
-        return exitOk;
-    }
+        return listParameters (plugin->get(), options, input.sampleRate);
     if (options.mode == HostOptions::Mode::editors)
     {
         if (auto ok = snapshotEditors (plugin->get(), options.editorSnapshotDir, options.editorCycles); ok.failed())
@@ -83,6 +82,8 @@ int run (const juce::StringArray& args)
 {
     if (args.contains ("--realtime-check"))
         return runRealtimeCheck (args);
+    if (const auto status = runSideBySide (args))
+        return *status;
 
     HostOptions options;
     if (auto ok = parseCommandLine (args, options); ok.failed())

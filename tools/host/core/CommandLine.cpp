@@ -257,6 +257,7 @@ juce::String usageText()
   lullspan_host --plugin <bundle> --editor-snapshots <dir> [--cycles <n>]
   lullspan_host --plugin <bundle> --realtime-check [--oversized-tolerance <x>]
                 [--oversized-may-allocate]
+  lullspan_host --side-by-side <dir> --plugin <bundle> --plugin <bundle>... [options]
 
 Plug-in:
   --plugin <path>        VST3 or LV2 bundle
@@ -283,7 +284,9 @@ Plug-in state:
                          may be #<index>; repeatable
   --load-state <file>    restore a saved state chunk before rendering
   --save-state <file>    save the state chunk after rendering
-  --list-params          print index, name, value and text of every parameter
+  --list-params          print index, name, value and text of every parameter,
+                         after --load-state, the --param values and a short
+                         silence with the transport stopped; --save-state after
 Editor (needs an X display):
   --editor-snapshots <dir>  open the editor in a window, write a PNG of the
                          window to <dir>/editor-<n>.png and close it
@@ -294,6 +297,11 @@ Audio thread (--realtime-check): counts the heap allocations and frees of
   with the same samples in blocks of at most 512, in five settings, sample
   for sample and without allocating unless the two options allow it; prints
   one ok or FAIL line per check.
+Side by side (one process):
+  --side-by-side <dir>   load every --plugin bundle first, then play them block
+                         by block in turn, each with its own transport; the
+                         input, transport and --param options apply to each;
+                         writes <dir>/1.wav, 2.wav... in the order given
 Exit status: 0 success (or files equal), 1 files differ, 2 error.
 )";
 }
