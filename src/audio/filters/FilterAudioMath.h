@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/filters/GlidingCoefficients.h"
 #include "audio/math/AbstractAudioMath.h"
 #include "audio/math/SamplerateListener.h"
 
@@ -20,7 +21,11 @@ public:
     double getK() const noexcept { return k; }
     double getHalfK() const noexcept { return halfK; }
 
+    // Coefficients of gliding stages, shared by the stages on one port.
+    GlidingCoefficients& glidingCoefficients() noexcept { return gliding; }
+
 private:
+    GlidingCoefficients gliding;
     double k = 0.0;
     double halfK = 0.0;
 };

@@ -2,19 +2,12 @@
 
 #include "audio/filters/FilterAudioMath.h"
 #include "audio/filters/FrequencyLaw.h"
-#include "audio/filters/OnePoleCoefficients.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace lullspan
 {
-namespace
-{
-// Chosen once, when the library is loaded.
-const OnePoleCoefficientsFunction coefficientsFor = chooseOnePoleCoefficients();
-} // namespace
-
 OnePole::OnePole (const ServiceProvider& serviceProvider, ValuePort& frequencyPort, StereoBlock& stereoBlock)
     : AudioNode (serviceProvider),
       frequency (frequencyPort),
@@ -44,11 +37,10 @@ void OnePole::process (int numSamples, bool highPass) noexcept
     float* left = block.left;
     float* right = block.right;
     // A gliding frequency has a coefficient per sample, computed for the
-    // whole block at once before the (serial) filter runs.
-    float perSample[maxSubBlockSize];
+    // whole block at once (once per port) before the (serial) filter runs.
     const bool moving = frequency.perSample;
-    if (moving)
-        coefficientsFor (frequency.values[0], n, filterMath.getK(), perSample);
+    const float* perSample =
+        moving ? filterMath.glidingCoefficients().get (frequency.values[0], n, filterMath.getK()) : nullptr;
     const float constant = moving ? 0.0f : coefficient (frequency.first());
 
     for (int i = 0; i < n; ++i)

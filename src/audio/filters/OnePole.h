@@ -28,7 +28,7 @@ private:
 
     ValuePort& frequency;
     StereoBlock& block;
-    const FilterAudioMath& filterMath;
+    FilterAudioMath& filterMath;
     float yLeft = 0.0f;
     float yRight = 0.0f;
 };

@@ -1,5 +1,7 @@
 #include "audio/mix/DryWetEqualPower.h"
 
+#include "audio/mix/EqualPowerGains.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +10,9 @@ namespace lullspan
 namespace
 {
 constexpr float halfPi = 1.5707964f;
+
+// Chosen once, when the library is loaded.
+const EqualPowerGainsFunction gainsFor = chooseEqualPowerGains();
 } // namespace
 
 DryWetEqualPower::DryWetEqualPower (const ServiceProvider& serviceProvider, StereoBlock& mainBlock,
@@ -125,12 +130,14 @@ void DryWetEqualPower::mix (int n) noexcept
         return;
     }
 
-    for (int i = 0; i < n; ++i)
+    // A gliding mix: its gains for the whole block at once, in vectors.
+    float wet[maxSubBlockSize], dryGain[maxSubBlockSize];
+    const int count = std::min (n, maxSubBlockSize);
+    gainsFor (m, count, wet, dryGain);
+    for (int i = 0; i < count; ++i)
     {
-        const float s = std::sin (m[i] * halfPi);
-        const float c = std::cos (m[i] * halfPi);
-        main.left[i] = dryAt (0, i) * c + main.left[i] * s;
-        main.right[i] = dryAt (1, i) * c + main.right[i] * s;
+        main.left[i] = dryAt (0, i) * dryGain[i] + main.left[i] * wet[i];
+        main.right[i] = dryAt (1, i) * dryGain[i] + main.right[i] * wet[i];
     }
 }
 } // namespace lullspan

@@ -220,23 +220,76 @@ void readReplayRun (const StereoHistory& history, SincKernelCache& kernels, cons
         }
     }
 
-    for (int i = begin; i < end; ++i)
+    const auto readLanes = [&] (int from, int to)
     {
-        const auto& lane = lanes[(i - begin) & 3];
-        const long long floorPosition = (long long) lane.floorPosition + (long long) ((i - begin) >> 2) * wholeStride;
-        if (lane.kernel == nullptr || floorPosition > (long long) bounds.writeIndex + (long long) positionMargin)
+        for (int i = from; i < to; ++i)
         {
-            readInterpolated ({}, history, run.blockLength - i, left[i], right[i], delayAt (i), rate);
+            const auto& lane = lanes[(i - begin) & 3];
+            const long long floorPosition =
+                (long long) lane.floorPosition + (long long) ((i - begin) >> 2) * wholeStride;
+            if (lane.kernel == nullptr || floorPosition > (long long) bounds.writeIndex + (long long) positionMargin)
+            {
+                readInterpolated ({}, history, run.blockLength - i, left[i], right[i], delayAt (i), rate);
+            }
+            else if (floorPosition < bounds.oldest)
+            {
+                left[i] = 0.0f;
+                right[i] = 0.0f;
+            }
+            else
+            {
+                readAround (*lane.kernel, history, bounds, static_cast<int> (floorPosition), left[i], right[i]);
+            }
         }
-        else if (floorPosition < bounds.oldest)
+    };
+
+    // Groups of four reads whose taps all lie inside the history go through
+    // the run sum, several groups per call.
+    const auto runSum = chosenKernelRun;
+    const bool allLanes = begin + 4 <= end && lanes[0].kernel != nullptr && lanes[1].kernel != nullptr
+                          && lanes[2].kernel != nullptr && lanes[3].kernel != nullptr;
+    if (runSum != nullptr && allLanes)
+    {
+        int lowest = lanes[0].floorPosition, highest = lanes[0].floorPosition;
+        for (int r = 1; r < 4; ++r)
         {
-            left[i] = 0.0f;
-            right[i] = 0.0f;
+            lowest = std::min (lowest, lanes[r].floorPosition);
+            highest = std::max (highest, lanes[r].floorPosition);
         }
-        else
+        // Group g is inside when lowest + g stride - half >= oldest and
+        // highest + g stride + half < writeIndex.
+        const long long groups = (end - begin) / 4;
+        const long long fromLow = (long long) bounds.oldest + half - lowest;
+        long long firstGroup = fromLow <= 0 ? 0 : (fromLow + wholeStride - 1) / wholeStride;
+        const long long toHigh = (long long) bounds.writeIndex - half - 1 - highest;
+        long long endGroup = toHigh < 0 ? 0 : toHigh / wholeStride + 1;
+        endGroup = std::min (endGroup, groups);
+        firstGroup = std::min (firstGroup, endGroup);
+
+        if (firstGroup < endGroup)
         {
-            readAround (*lane.kernel, history, bounds, static_cast<int> (floorPosition), left[i], right[i]);
+            KernelRun sums {};
+            for (int r = 0; r < 4; ++r)
+            {
+                sums.runWeights[r] = lanes[r].kernel->runWeights;
+                sums.first[r] = lanes[r].floorPosition + (int) firstGroup * wholeStride - half;
+            }
+            sums.stride = wholeStride;
+            sums.groups = (int) (endGroup - firstGroup);
+            sums.mask = bounds.mask;
+            sums.left = history.left();
+            sums.right = history.right();
+            const int from = begin + 4 * (int) firstGroup;
+            sums.outLeft = left + from;
+            sums.outRight = right + from;
+            runSum (sums);
+
+            const int to = begin + 4 * (int) endGroup;
+            readLanes (begin, from);
+            readLanes (to, end);
+            return;
         }
     }
+    readLanes (begin, end);
 }
 } // namespace lullspan

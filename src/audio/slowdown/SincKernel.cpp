@@ -37,6 +37,11 @@ void SincKernel::compute (float fraction, float cutoff) noexcept
         weights[slotOf (k)] = cutoff * sinc.lookupScaled (std::abs (kernelArg)) * window;
     }
     weights[60] = 0.0f;
+
+    std::copy (weights, weights + 56, runWeights);
+    runWeights[56] = 0.0f;
+    std::copy (weights + 56, weights + 60, runWeights + 57);
+    std::copy (weights + 61, weights + 64, runWeights + 61);
 }
 
 #if LULLSPAN_KERNEL_SSE2
@@ -113,6 +118,8 @@ const KernelSumFunction chosenKernelSum = []
     const auto wide = chooseWideKernelSum();
     return wide != nullptr ? wide : KernelSumFunction (&narrowSum);
 }();
+
+const KernelRunFunction chosenKernelRun = chooseWideKernelRun();
 
 bool SincKernel::usesWideVectors() noexcept
 {

@@ -12,6 +12,9 @@ namespace lullspan
 // weight, so no sample beyond the kernel is ever touched.
 // The kernel sum for this CPU, chosen when the library is loaded.
 extern const KernelSumFunction chosenKernelSum;
+// The sum over runs of reads for this CPU (null where it has no wide
+// vectors), chosen when the library is loaded.
+extern const KernelRunFunction chosenKernelRun;
 
 struct SincKernel
 {
@@ -21,6 +24,10 @@ struct SincKernel
     static constexpr int lastRunOffset = taps - 4;
 
     alignas (16) float weights[slots] {};
+    // The same weights for sums in runs of eight samples: taps 0 to 55 in
+    // slots 0 to 55, a zero in slot 56 and taps 56 to 62 in slots 57 to 63;
+    // the last run starts at sample 55, so none reads beyond the kernel.
+    alignas (32) float runWeights[slots] {};
 
     // Slot of tap k (0 <= k < taps).
     static constexpr int slotOf (int k) noexcept { return k < 60 ? k : k + 1; }

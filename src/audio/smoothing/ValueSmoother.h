@@ -33,6 +33,28 @@ public:
     // Brings the port up to date for numSamples; true when it moves.
     bool process (int numSamples) noexcept;
 
+    // A glide to a constant target over one block: the three stages, what
+    // the first one takes in per sample, and where the outputs go.
+    struct Glide
+    {
+        double pole;
+        double oneMinusPole;
+        double input;
+        double y1, y2, y3;
+        float* values;
+        ValueSmoother* owner;
+    };
+
+    // As process, except that a glide to a constant target is only set up
+    // in glide (and true returned), for runGlides to run it beside others.
+    bool processUnlessGliding (int numSamples, Glide& glide) noexcept;
+
+    // Runs up to maxGlides glides over n samples in one pass (the glides are
+    // serial recursions: side by side they do not wait for each other) and
+    // hands each smoother its stages back. Each output is what process gives.
+    static constexpr int maxGlides = 4;
+    static void runGlides (Glide* glides, int count, int n) noexcept;
+
     // The next process starts at the target without a glide.
     void markNotStarted() noexcept { started = false; }
 
@@ -40,6 +62,8 @@ public:
 
 private:
     float nextSample (double target) noexcept;
+    template <int Count>
+    static void runGlidesOf (Glide* glides, int n) noexcept;
 
     ValuePort& output;
     const FloatState* source;

@@ -2,6 +2,8 @@
 
 #include "audio/math/AudioMath.h"
 
+#include <algorithm>
+
 namespace lullspan
 {
 ValueSmootherProcessor::ValueSmootherProcessor (const ServiceProvider& serviceProvider) : AudioNode (serviceProvider)
@@ -26,8 +28,19 @@ ValueSmoother& ValueSmootherProcessor::addValue (StatePort& entry, const ValueSm
 
 void ValueSmootherProcessor::process (int numSamples)
 {
+    // The glides to constant targets run side by side, a few at a time.
+    const int n = std::clamp (numSamples, 0, maxSubBlockSize);
+    ValueSmoother::Glide glides[ValueSmoother::maxGlides];
+    int count = 0;
     for (auto& smoother : smoothers)
-        smoother->process (numSamples);
+    {
+        if (smoother->processUnlessGliding (n, glides[count]) && ++count == ValueSmoother::maxGlides)
+        {
+            ValueSmoother::runGlides (glides, count, n);
+            count = 0;
+        }
+    }
+    ValueSmoother::runGlides (glides, count, n);
 }
 
 void ValueSmootherProcessor::reset()

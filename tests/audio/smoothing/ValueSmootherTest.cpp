@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace lullspan::test
 {
@@ -128,5 +130,71 @@ TEST (ValueSmootherProcessor, RunsEverySmootherItHolds)
     processor.process (64);
     EXPECT_EQ (portA.first(), 0.1f);
     EXPECT_EQ (portB.first(), 0.9f);
+}
+} // namespace lullspan::test
+
+namespace lullspan::test
+{
+// Smoothers held together glide side by side, a few at a time; each must
+// still give exactly what it gives on its own: groups of every size around
+// the batch of four, speeds and targets differing, some resting while others
+// glide, targets changing between blocks and one set mid-glide.
+TEST (ValueSmootherProcessor, SmoothersGlidingTogetherGiveWhatEachGivesAlone)
+{
+    struct Lone
+    {
+        explicit Lone (float speed) : smoother (processor.addValue (entry, { speed })) {}
+        AudioTestContext context { 48000.0 };
+        FloatState state { 0.0f };
+        StatePort entry { &state, {} };
+        ValueSmootherProcessor processor { context.provider };
+        ValueSmoother& smoother;
+    };
+
+    for (const int count : { 1, 3, 4, 5, 9 })
+    {
+        AudioTestContext context { 48000.0 };
+        ValueSmootherProcessor together { context.provider };
+        std::vector<std::unique_ptr<FloatState>> states;
+        std::vector<std::unique_ptr<StatePort>> entries;
+        std::vector<std::unique_ptr<Lone>> alone;
+        for (int j = 0; j < count; ++j)
+        {
+            const float speed = -0.25f + 0.1f * (float) j;
+            states.push_back (std::make_unique<FloatState> (0.0f));
+            entries.push_back (std::make_unique<StatePort> (StatePort { states.back().get(), {} }));
+            together.addValue (*entries.back(), { speed });
+            alone.push_back (std::make_unique<Lone> (speed));
+        }
+
+        for (int block = 0; block < 6; ++block)
+        {
+            for (int j = 0; j < count; ++j)
+            {
+                // Smoother j takes a new target in blocks 1 and 3 if j is
+                // even, in block 2 if it is odd; it rests otherwise.
+                const bool moves = (j % 2 == 0) ? (block == 1 || block == 3) : block == 2;
+                if (moves)
+                {
+                    const float target = 0.1f * (float) (j + 1) + 0.05f * (float) block;
+                    states[(size_t) j]->setValue (target);
+                    alone[(size_t) j]->state.setValue (target);
+                }
+            }
+            const int n = block == 4 ? 37 : 512;
+            together.process (n);
+            for (auto& lone : alone)
+                lone->processor.process (n);
+
+            for (int j = 0; j < count; ++j)
+            {
+                const auto& joint = entries[(size_t) j]->port;
+                const auto& single = alone[(size_t) j]->entry.port;
+                ASSERT_EQ (joint.perSample, single.perSample) << count << " " << block << " " << j;
+                for (int i = 0; i < (single.perSample ? n : 1); ++i)
+                    ASSERT_EQ (joint.data()[i], single.data()[i]) << count << " " << block << " " << j << " at " << i;
+            }
+        }
+    }
 }
 } // namespace lullspan::test
