@@ -56,8 +56,8 @@ lullspan_depends(lullspan_core lullspan_texts)
 lullspan_depends(lullspan_state lullspan_core)
 lullspan_depends(lullspan_online lullspan_core lullspan_texts)
 lullspan_depends(lullspan_audio lullspan_core lullspan_state lullspan_texts lullspan_online)
-lullspan_depends(lullspan_ui lullspan_core lullspan_texts)
-lullspan_depends(lullspan_screens lullspan_ui lullspan_online lullspan_state)
+lullspan_depends(lullspan_ui lullspan_core)
+lullspan_depends(lullspan_screens lullspan_ui lullspan_online)
 lullspan_depends(lullspan_editor lullspan_screens lullspan_audio)
 
 # The plug-in entry point lives in the editor library, which installs the

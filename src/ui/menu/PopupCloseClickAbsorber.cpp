@@ -2,9 +2,9 @@
 
 #include "core/events/Event.h"
 #include "core/events/EventFactory.h"
+#include "ui/controls/TipClient.h"
+#include "ui/controls/TipClientHolder.h"
 #include "ui/menu/BwLookAndFeel.h"
-#include "ui/tips/TipClient.h"
-#include "ui/tips/TipClientHolder.h"
 
 namespace lullspan
 {
