@@ -19,7 +19,10 @@
 #include "screens/images/ImagePanel.h"
 #include "ui/images/BufferedImageHandler.h"
 #include "ui/mouse/BwMouse.h"
+#include "ui/elements/FlatRingElement.h"
 #include "ui/services/TimerSlaves.h"
+#include "ui/sliders/FadeSliderControl.h"
+#include "ui/sliders/RangeSliderElementLullspan.h"
 #include "ui/style/StylesCache.h"
 #include "ui/svg/UiCache.h"
 
@@ -54,6 +57,26 @@ struct DirtyRegions : juce::CachedComponentImage
     juce::Component& owner;
     juce::RectangleList<int> dirty;
 };
+
+// Recolours the five value controls as the editor's tick does when the
+// effect's active amount moves.
+void recolour (const MainView::Controls& controls, juce::Colour normal, juce::Colour highlight)
+{
+    for (auto* slider : { controls.fadeInSlider, controls.fadeOutSlider })
+    {
+        slider->fadeColour = normal;
+        slider->fadeColourHighlighted = highlight;
+        slider->repaint();
+    }
+    for (auto* ring : { controls.smoothRing, controls.mixRing })
+    {
+        ring->valueColour = normal;
+        ring->valueColourHighlighted = highlight;
+        ring->repaint();
+    }
+    controls.rangeElement->setBarColours (normal, highlight);
+    controls.rangeElement->repaint();
+}
 
 struct View
 {
@@ -152,7 +175,7 @@ void oneTick (benchmark::State& state)
         }
         const float amount = 0.5f + 0.5f * std::sin ((float) tick * 0.3f);
         if (parts != oscilloscopeOnly)
-            MainView::setValueColours (view.controls, juce::Colour (0xffa3a3a3).interpolatedWith (juce::Colour (0xff7fcb4b), amount),
+            recolour (view.controls, juce::Colour (0xffa3a3a3).interpolatedWith (juce::Colour (0xff7fcb4b), amount),
                                    juce::Colour (0xffb8b8b8).interpolatedWith (juce::Colour (0xff8ce053), amount));
         {
             juce::Graphics g (image);

@@ -9,6 +9,7 @@
 #include "ui/controls/ClickControl.h"
 #include "ui/controls/RegionClickControl.h"
 #include "ui/menu/BwLookAndFeel.h"
+#include "ui/menu/CallbackPopupMenu.h"
 
 #include <X11/Xlib.h>
 // Xlib names an event type so; the test means JUCE's key presses.
@@ -100,8 +101,23 @@ TEST_F (EditorWindow, APressOnTheButtonOpensTheMenuAndAStepChosenByKeysZooms)
     auto* window = openMenuWindow();
     ASSERT_NE (window, nullptr);
 
-    // SCALING holds the only items of this editor: the sixth is "200%".
-    for (int i = 0; i < 6; ++i)
+    // The down key walks the items that can be chosen, from the first on.
+    int presses = 0;
+    {
+        CallbackPopupMenu menu (instance.services(), StyleWrapper());
+        MainMenu::fillMenu (instance.services(), menu);
+        for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+        {
+            const auto& item = it.getItem();
+            if (item.isSectionHeader || item.isSeparator || ! item.isEnabled)
+                continue;
+            ++presses;
+            if (item.text == "200%")
+                break;
+        }
+    }
+    ASSERT_GT (presses, 6); // PRESET's entries come before SCALING's
+    for (int i = 0; i < presses; ++i)
         window->keyPressed (juce::KeyPress (juce::KeyPress::downKey));
     window->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
     ASSERT_TRUE (pumpUntil ([&editor] { return editor.getZoom() == 200; }, 2000));

@@ -2,7 +2,6 @@
 
 #include "core/events/Event.h"
 #include "core/events/EventFactory.h"
-#include "product/editor/main/MainViewEditor.h"
 #include "product/editor/support/EditorHarness.h"
 #include "product/state/PluginState.h"
 #include "screens/main/MainMenu.h"
@@ -23,7 +22,6 @@ TEST (FullViewLifetime, OpenAndCloseWithFileDialogsAndAutomation)
     if (hasDisplay)
         XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
     PluginInstance instance;
-    MainViewEditor::install();
     const auto& services = instance.services();
     auto& state = static_cast<PluginState&> (instance.processor->getMessageState());
     auto* splitLow = instance.processor->getParameters()[24];
@@ -34,7 +32,7 @@ TEST (FullViewLifetime, OpenAndCloseWithFileDialogsAndAutomation)
 
     for (int cycle = 0; cycle < cycles; ++cycle)
     {
-        auto* editor = dynamic_cast<MainViewEditor*> (instance.openEditor());
+        auto* editor = instance.openEditor();
         ASSERT_NE (editor, nullptr) << cycle;
         ASSERT_TRUE (pumpUntil ([editor] { return editor->isInitialised(); })) << cycle;
         if (hasDisplay)

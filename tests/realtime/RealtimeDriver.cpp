@@ -252,12 +252,12 @@ void loadsLandingInBlocks (Host& host)
 void loadsPilingUpBehindAStalledCallback (Host& host)
 {
     // The audio thread is held up inside a callback while the message thread
-    // loads state after state; the next block takes them all. Each load the
-    // audio copy takes sends its document and its replaced texts back to
-    // the message thread through the value pool (twice the parameter count),
-    // which bounds how many can pile up: 16 loads fill it; 12 stay clear.
+    // loads state after state; the next block takes them all. Only the
+    // newest is copied into the audio copy: the ones it supersedes move the
+    // generation on and send nothing back, so the value pool that carries
+    // replaced texts to the message thread never runs dry.
     const Documents documents (host);
-    constexpr int loads = 12;
+    constexpr int loads = 100;
     juce::WaitableEvent stalled, loaded;
     std::thread audio ([&]
                        {
@@ -277,7 +277,7 @@ void loadsPilingUpBehindAStalledCallback (Host& host)
     host.messageThreadTick();
     expect (host.processor->getAudioState().metaData.programName.getValue() == documents.names[(loads - 1) % 2],
             "the last of the piled-up loads reached the audio copy");
-    host.report ("12 loads piled up behind a stalled callback");
+    host.report ("100 loads piled up behind a stalled callback");
 }
 
 void blockLargerThanPrepared (Host& host)

@@ -35,17 +35,46 @@ juce::PropertiesFile::Options storeOptions()
     return options;
 }
 
-// Serialises writers of one preferences file across threads and processes:
-// an flock on a lock file beside it. The lock belongs to the open file, so it
-// also separates two writers inside one process, and the lock file lives and
-// goes with the user's folder (JUCE's InterProcessLock keeps its files in a
-// shared temporary folder and only separates processes).
+// Creates the folder and its parents. Another writer may create any of them
+// at the same moment; a folder that exists afterwards is success, whoever
+// made it (juce::File::createDirectory fails when it loses that race).
+bool ensureFolder (const juce::File& folder)
+{
+    if (folder.isDirectory())
+        return true;
+
+    const auto parent = folder.getParentDirectory();
+    if (parent == folder || ! ensureFolder (parent))
+        return false;
+
+    return ::mkdir (folder.getFullPathName().toRawUTF8(), 0777) == 0 || folder.isDirectory();
+}
+
+// One mutex per preferences file for the whole process, whichever store
+// writes it: writers in one process never rely on the file lock alone (on
+// some file systems flock is per process and would let them through).
+std::mutex& processLockFor (const juce::File& file)
+{
+    static std::mutex registryMutex;
+    static std::map<juce::String, std::unique_ptr<std::mutex>> locks;
+
+    const std::lock_guard<std::mutex> guard (registryMutex);
+    auto& lock = locks[file.getFullPathName()];
+    if (lock == nullptr)
+        lock = std::make_unique<std::mutex>();
+    return *lock;
+}
+
+// Serialises writers of one preferences file across processes: an flock on a
+// lock file beside it. The lock belongs to the open file, and the lock file
+// lives and goes with the user's folder (JUCE's InterProcessLock keeps its
+// files in a shared temporary folder).
 class ScopedFileLock
 {
 public:
     explicit ScopedFileLock (const juce::File& lockFile)
     {
-        if (! lockFile.getParentDirectory().createDirectory().wasOk())
+        if (! ensureFolder (lockFile.getParentDirectory()))
             return;
 
         handle = ::open (lockFile.getFullPathName().toRawUTF8(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -185,6 +214,9 @@ bool PreferenceStore::write (const juce::String& key, const juce::String& value)
     if (key.isEmpty())
         return false;
 
+    // Process first, then other processes: the file lock is only ever waited
+    // for by one thread of this process.
+    const std::lock_guard<std::mutex> processGuard (processLockFor (file));
     const std::lock_guard<std::mutex> guard (mutex);
     const ScopedFileLock lock (lockFile);
 

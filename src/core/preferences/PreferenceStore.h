@@ -11,11 +11,13 @@ namespace lullspan
 // the user's configuration folder ($XDG_CONFIG_HOME, else ~/.config).
 //
 // One store exists per file and process, shared by every plug-in instance of
-// the process. Several host processes may use the same file at once: a write
-// takes an inter-process lock, reloads the file, changes the one key and
-// writes the whole file back by atomic replacement before the lock is
-// released, so no writer drops another's keys. A read answers from memory and
-// reloads first when the file on disk has changed.
+// the process. Other stores of the same file (a second copy of the code in
+// one host) and other host processes may write it at once: a write takes a
+// process-wide lock of the file, then an inter-process file lock, reloads the
+// file, changes the one key and writes the whole file back by atomic
+// replacement before the locks are released, so no writer drops another's
+// keys. A read answers from memory and reloads first when the file on disk
+// has changed.
 class PreferenceStore
 {
 public:

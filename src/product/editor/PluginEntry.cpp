@@ -1,8 +1,8 @@
 #include "audio/product/AudioProcessor.h"
-#include "product/editor/main/MainViewEditor.h"
+#include "product/editor/domain/EditorDomain.h"
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
-    lullspan::MainViewEditor::install();
+    lullspan::EditorDomain::install();
     return new lullspan::AudioProcessor();
 }

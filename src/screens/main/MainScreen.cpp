@@ -98,7 +98,6 @@ MainScreen::MainScreen (EditorFrame& editorToUse)
 
 MainScreen::~MainScreen()
 {
-    fileChooser.reset();
     mainMenu.reset();
 }
 

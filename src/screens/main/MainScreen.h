@@ -68,7 +68,6 @@ public:
     EventFactory* eventFactory = nullptr;
     Dialogs* dialogs = nullptr;
     MainMenuBuilder* mainMenuBuilder = nullptr;
-    std::unique_ptr<juce::FileChooser> fileChooser;
 
 private:
     juce::Component& controlParent();

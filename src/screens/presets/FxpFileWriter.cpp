@@ -9,6 +9,20 @@ namespace lullspan
 {
 namespace
 {
+// A short hidden name in the target's folder, so that the rename stays on
+// one file system: a name made from the target's would be longer than the
+// target's own and fail for names near the file system's limit.
+juce::File temporaryBeside (const juce::File& target)
+{
+    juce::Random random; // seeded per call: two saves at once pick apart
+    const auto folder = target.getParentDirectory();
+    juce::File candidate;
+    do
+        candidate = folder.getChildFile (".lullspan-" + juce::String::toHexString (random.nextInt64()) + ".tmp");
+    while (candidate.exists());
+    return candidate;
+}
+
 juce::Result failure (const juce::Result& status)
 {
     return juce::Result::fail (status.failed() && status.getErrorMessage().isNotEmpty()
@@ -29,7 +43,7 @@ juce::Result FxpFileWriter::replace (const juce::File& target, const juce::Memor
     if (! error && std::filesystem::exists (existing) && ! std::filesystem::is_regular_file (existing))
         return juce::Result::fail (Texts::instance().fxpFileNotRegular.getText());
 
-    const juce::TemporaryFile temporary (target, juce::TemporaryFile::useHiddenFile);
+    const juce::TemporaryFile temporary (target, temporaryBeside (target));
     {
         auto stream = open ? open (temporary.getFile())
                            : std::make_unique<juce::FileOutputStream> (temporary.getFile(), bufferSize);

@@ -8,10 +8,11 @@
 namespace lullspan
 {
 // Replaces a file's content as a whole or not at all: the bytes go to a
-// hidden temporary file in the target's folder, every write, the flush and
-// the stream's status are checked, the written length is compared, and
-// only then is the temporary renamed over the target. On any failure the
-// target is left as it was and the temporary is removed.
+// hidden temporary file with a short name of its own in the target's folder
+// (so a target name at the file system's length limit still saves), every
+// write, the flush and the stream's status are checked, the written length
+// is compared, and only then is the temporary renamed over the target. On
+// any failure the target is left as it was and the temporary is removed.
 class FxpFileWriter
 {
 public:

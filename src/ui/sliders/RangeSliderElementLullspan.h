@@ -30,6 +30,7 @@ public:
 
     // The bar's colour with the mouse away and with it over or pressing.
     void setBarColours (juce::Colour normal, juce::Colour hover);
+    std::pair<juce::Colour, juce::Colour> getBarColours() const { return { barColour, barColourHover }; }
 
     // The handle centres for the control's current values (0, 0 without one).
     std::pair<int, int> getHandlePositions() const;

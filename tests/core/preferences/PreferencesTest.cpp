@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <atomic>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -133,27 +134,46 @@ TEST_F (PreferencesTest, ConcurrentWritersInOneProcessKeepEveryKey)
                        juce::String (t * 1000 + i));
 }
 
+// Two plug-in instances whose code was loaded twice into one host hold two
+// stores of one file. Each round starts both writers at once on a file whose
+// folders do not exist yet, where the first writes of both meet; every write
+// must succeed and every key must be kept.
 TEST_F (PreferencesTest, TwoStoresOfOneFileInOneProcessLoseNoKeys)
 {
-    constexpr int keys = 40;
-    const auto file = PreferenceStore::getFileFor (appId);
-    PreferenceStore first (file), second (file);
+    constexpr int rounds = 150;
+    constexpr int keys = 4;
 
-    std::thread other ([&]
-                       {
-                           for (int i = 0; i < keys; ++i)
-                               second.write ("Second" + juce::String (i), juce::String (i));
-                       });
-    for (int i = 0; i < keys; ++i)
-        EXPECT_TRUE (first.write ("First" + juce::String (i), juce::String (i)));
-    other.join();
+    for (int round = 0; round < rounds; ++round)
+    {
+        const auto file = config.getFolder().getChildFile ("round" + juce::String (round))
+                              .getChildFile ("a/b/c/preferences.settings");
+        PreferenceStore first (file), second (file);
+        std::atomic<int> waiting { 2 };
+        std::atomic<int> failedWrites { 0 };
 
-    for (auto* store : { &first, &second })
-        for (int i = 0; i < keys; ++i)
+        const auto writeAll = [&] (PreferenceStore& store, const juce::String& prefix)
         {
-            EXPECT_EQ (store->read ("First" + juce::String (i)), juce::String (i));
-            EXPECT_EQ (store->read ("Second" + juce::String (i)), juce::String (i));
-        }
+            waiting.fetch_sub (1);
+            while (waiting.load() > 0)
+                std::this_thread::yield();
+            for (int i = 0; i < keys; ++i)
+                if (! store.write (prefix + juce::String (i), juce::String (i)))
+                    failedWrites.fetch_add (1);
+        };
+
+        std::thread other ([&] { writeAll (second, "Second"); });
+        writeAll (first, "First");
+        other.join();
+
+        ASSERT_EQ (failedWrites.load(), 0) << "round " << round;
+
+        for (auto* store : { &first, &second })
+            for (int i = 0; i < keys; ++i)
+            {
+                ASSERT_EQ (store->read ("First" + juce::String (i)), juce::String (i)) << "round " << round;
+                ASSERT_EQ (store->read ("Second" + juce::String (i)), juce::String (i)) << "round " << round;
+            }
+    }
 }
 
 TEST_F (PreferencesTest, AnotherProcessWritingTheSameFileLosesNoKeys)

@@ -2,12 +2,24 @@
 
 #include "core/preferences/PreferenceKeys.h"
 #include "core/preferences/Preferences.h"
+#include "core/events/Event.h"
+#include "core/events/EventFactory.h"
 #include "product/editor/support/EditorHarness.h"
+#include "product/state/PluginState.h"
 #include "screens/main/MainScreen.h"
+#include "ui/controls/FlipControl.h"
+#include "ui/elements/LabelElement.h"
+#include "ui/scope/OscilloscopeView.h"
 
-// The whole editor drawn headless at its zoom steps, compared with the
-// stored pictures in tests/data/editor. After a deliberate change of the
-// look, run with LULLSPAN_UPDATE_SNAPSHOTS=1 to store the new pictures.
+#include <cmath>
+
+// The whole editor the plug-in ships, drawn headless at its zoom steps,
+// compared with the stored pictures in tests/data/editor. The pictures hold
+// nothing that depends on the time or the machine: the texts are set in the
+// embedded typeface, the preferences are the run's own, and the oscilloscope
+// shows fixed columns. After a deliberate change of the look,
+// scripts/update-pictures stores the new pictures (it runs these tests with
+// LULLSPAN_UPDATE_SNAPSHOTS=1) and the README's picture.
 namespace lullspan::test
 {
 namespace
@@ -61,6 +73,69 @@ TEST (EditorSnapshot, TheEditorAtEachShownZoom)
         const auto image = snapshotAt (editor, zoom);
         EXPECT_EQ (image.getWidth(), 500 * zoom / 100);
         compareWithReference (image, "editor-" + juce::String (zoom));
+    }
+}
+
+// While the host plays with the effect fully on: every control away from its
+// default, the value colours green, the oscilloscope showing a decaying
+// click every 25 columns, and the bypass hint shown as after a stop.
+TEST (EditorSnapshot, TheEditorInUseAtEachComparedZoom)
+{
+    PluginInstance instance;
+    auto& shared = instance.processor->getSharedObjects();
+    shared.activeAmount.store (1.0f);
+    auto& editor = instance.openStartedEditor();
+    auto& s = static_cast<PluginState&> (instance.processor->getMessageState());
+    const StateUpdateContext host (StateUpdateContext::messageKind);
+    s.powerOn.setIndex (1, host);
+    s.loopLength.setIndex (3, host);
+    s.mode.setIndex (1, host);
+    s.fadeIn.setIndex (4, host);
+    s.fadeOut.setIndex (6, host);
+    s.splitLow.setNormalised (0.3f, host);
+    s.splitHigh.setNormalised (0.65f, host);
+    s.smoothLength.setNormalised (0.7f, host);
+    s.mix.setNormalised (0.6f, host);
+    s.soloBand.setIndex (1, host);
+
+    const auto& controls = editor.getControls();
+    const auto hintArea = controls.bypassHint->getBounds();
+    const auto scopeArea = controls.oscilloscope->getBounds() + controls.powerSwitch->getPosition();
+    const auto beforeTraceAndHint = snapshotAt (editor, 100);
+
+    // What the capture does after the view asked for its columns: clear the
+    // request, then fill the columns.
+    auto& data = shared.oscilloscopeData;
+    data.needsReset.store (false);
+    for (int i = 0; i < data.columns; ++i)
+    {
+        const float level = 0.9f * std::exp (-0.2f * (float) (i % 25));
+        data.left[(size_t) i].store (-level, level, 1.0f);
+        data.right[(size_t) i].store (-level * 0.8f, level * 0.8f, 1.0f);
+    }
+    instance.services().getService<EventFactory> (ServiceDomain::Editor)->post (ActionEvent (EventId::PlaybackStopped));
+    instance.processor->getUiQueue()->drain();
+    ASSERT_TRUE (controls.bypassHint->isVisible());
+
+    for (const int zoom : { 100, 200 })
+    {
+        SCOPED_TRACE (zoom);
+        editor.updateActiveLook();
+        controls.oscilloscope->tick();
+        const auto image = snapshotAt (editor, zoom);
+        ASSERT_EQ (image.getWidth(), 500 * zoom / 100);
+        if (zoom == 100)
+        {
+            // Whatever the stored picture says: the hint's text and the
+            // trace are drawn where nothing was before.
+            EXPECT_GT (differingPixelShare (image.getClippedImage (hintArea),
+                                            beforeTraceAndHint.getClippedImage (hintArea), channelTolerance),
+                       0.05);
+            EXPECT_GT (differingPixelShare (image.getClippedImage (scopeArea),
+                                            beforeTraceAndHint.getClippedImage (scopeArea), channelTolerance),
+                       0.05);
+        }
+        compareWithReference (image, "editor-in-use-" + juce::String (zoom));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "ui/menu/CallbackPopupMenu.h"
 #include "ui/menu/MainMenuBuilder.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace lullspan::test
@@ -170,24 +171,25 @@ TEST_F (ZoomFixture, TheScalingSectionOffersTheStepsThatFit)
     editor->setZoom (125);
     CallbackPopupMenu menu (instance.services(), StyleWrapper {});
     MainMenu::fillMenu (instance.services(), menu);
-    const auto items = listItems (menu);
-
-    // The header, the builder's leading spacer, six steps, the section's spacer.
-    ASSERT_EQ (items.size(), 9u);
-    EXPECT_TRUE (items[0].header);
-    EXPECT_EQ (items[0].text, "SCALING");
-    EXPECT_TRUE (items[1].header);
+    const auto all = listItems (menu);
+    auto it = std::find_if (all.begin(), all.end(), [] (const auto& i) { return i.header && i.text == "SCALING"; });
+    ASSERT_NE (it, all.end());
+    // After the header (and the menu's leading spacer when the section
+    // comes first): six steps, then the section's spacer.
+    ++it;
+    while (it != all.end() && it->header && it->text.startsWith ("##"))
+        ++it;
+    ASSERT_GE (std::distance (it, all.end()), 7);
     const juce::StringArray steps { "75%", "100%", "125%", "150%", "175%", "200%" };
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i, ++it)
     {
-        const auto& item = items[(size_t) i + 2];
-        EXPECT_EQ (item.text, steps[i]);
-        EXPECT_FALSE (item.header);
-        EXPECT_EQ (item.enabled, i < 5) << steps[i];
-        EXPECT_EQ (item.ticked, i == 2) << steps[i];
+        EXPECT_EQ (it->text, steps[i]);
+        EXPECT_FALSE (it->header);
+        EXPECT_EQ (it->enabled, i < 5) << steps[i];
+        EXPECT_EQ (it->ticked, i == 2) << steps[i];
     }
-    EXPECT_TRUE (items[8].header);
-    EXPECT_EQ (items[8].text, "##3");
+    EXPECT_TRUE (it->header);
+    EXPECT_EQ (it->text, "##3");
 }
 
 TEST_F (ZoomFixture, AnEmptySectionShowsNothingAndASectionWithoutTitleNoHeader)
@@ -197,11 +199,16 @@ TEST_F (ZoomFixture, AnEmptySectionShowsNothingAndASectionWithoutTitleNoHeader)
     CallbackPopupMenu menu (instance.services(), StyleWrapper {});
     MainMenu::fillMenu (instance.services(), menu);
     const auto items = listItems (menu);
-    ASSERT_EQ (items.size(), 11u);
-    EXPECT_EQ (items[0].text, "SCALING");
-    EXPECT_EQ (items[9].text, "Last");
-    EXPECT_FALSE (items[9].header);
-    EXPECT_EQ (items[10].text, "##3");
+    // The untitled last section: its item right after the spacer that ends
+    // the section before it, then its own spacer; no empty section's title.
+    ASSERT_GE (items.size(), 3u);
+    const auto last = items.size() - 2;
+    EXPECT_EQ (items[last].text, "Last");
+    EXPECT_FALSE (items[last].header);
+    EXPECT_TRUE (items[last - 1].header);
+    EXPECT_EQ (items[last - 1].text, "##3");
+    EXPECT_TRUE (items[last + 1].header);
+    EXPECT_EQ (items[last + 1].text, "##3");
     for (const auto& item : items)
         EXPECT_NE (item.text, "MIDI");
 }

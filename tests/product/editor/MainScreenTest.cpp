@@ -7,9 +7,12 @@
 #include "product/editor/support/EditorHarness.h"
 #include "screens/main/MainMenu.h"
 #include "screens/main/MainScreen.h"
+#include "screens/main/ScreenImages.h"
 #include "online/SystemInformationService.h"
 #include "texts/Texts.h"
 #include "ui/controls/ClickControl.h"
+#include "ui/svg/SvgReference.h"
+#include "ui/svg/UiCache.h"
 #include "ui/text/TextElement.h"
 
 namespace lullspan::test
@@ -78,6 +81,32 @@ TEST (MainMenuButton, SitsInTheHeaderWithTheBadgeInItsCorner)
     EXPECT_EQ (button->findElement (ElementId ("FRONT"))->getBounds(), juce::Rectangle<int> (0, 0, 24, 20));
     EXPECT_TRUE (button->clickOnMouseDown);
     EXPECT_FALSE (badgeVisible (screen));
+}
+
+// The main screen's own buttons and badge show these records, one per file:
+// the editor's SVG cache, indexed by record, holds each once the screen is
+// built.
+TEST (MainScreenImages, TheHeaderShowsItsOwnRecords)
+{
+    PluginInstance instance;
+    instance.openStartedEditor();
+    auto* cache = instance.services().getService<UiCache> (ServiceDomain::Editor, "UiCache");
+    const struct
+    {
+        const EmbeddedResource& record;
+        const char* name;
+        int width, height;
+    } images[] = { { ScreenImages::mainMenuButton(), "button_main_menu.svg", 24, 20 },
+                   { ScreenImages::helpButton(), "help.svg", 24, 20 },
+                   { ScreenImages::updateMarker(), "main_menu_update_marker.svg", 6, 6 } };
+    for (const auto& image : images)
+    {
+        SCOPED_TRACE (image.name);
+        EXPECT_EQ (image.record.name, image.name);
+        EXPECT_TRUE (cache->hasEntry (image.record));
+        const auto svg = SvgReference (image.record).load (instance.services());
+        EXPECT_EQ (svg->getImageBounds(), juce::Rectangle<int> (0, 0, image.width, image.height));
+    }
 }
 
 TEST (MainMenuButton, AnUpdateEventWithoutMessageOnlyRefreshesTheBadge)

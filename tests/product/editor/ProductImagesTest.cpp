@@ -40,10 +40,7 @@ namespace
             { ProductImages::knobBackground(), "knob_backgroung.svg", 100, 64, {} },
             { ProductImages::subMenuCaret(), "sub_menu_caret.svg", 6, 10, {} },
             { ProductImages::buttonSolo(), "button_solo.1.svg", 14, 14, { &P::greyIconButtonStyle } },
-            { ProductImages::buttonMainMenu(), "button_main_menu.svg", 24, 20, {} },
-            { ProductImages::help(), "help.svg", 24, 20, {} },
             { ProductImages::splash(), "splash.svg", 500, 335, {} },
-            { ProductImages::mainMenuUpdateMarker(), "main_menu_update_marker.svg", 6, 6, {} },
         };
     }
 

@@ -317,6 +317,60 @@ TEST (TwoCopiesRoots, ARootOfAnOlderGenerationIsDroppedAndAnEqualOneAppliedAgain
     }
 }
 
+TEST (TwoCopiesRoots, LoadsPiledBehindAHeldUpAudioThreadEndInTheNewestWithoutAllocatingThere)
+{
+    // The audio thread drains nothing while the message thread loads state
+    // after state (a host restoring a session while its device is stalled);
+    // between the loads the user moves the volume, which loads leave alone,
+    // and the mix, which the next load replaces.
+    for (const int loads : { 1, 2, 16, 100 })
+    {
+        SCOPED_TRACE (loads);
+        TwoCopies t;
+        t.transmitTarget->transmit (t.makeLoadedState()); // first notifications of every node
+        t.settle();
+        Contexts messageLoads, audioLoads;
+        auto lm = record (t.messageState->metaData.programName, messageLoads);
+        auto la = record (t.audioState->metaData.programName, audioLoads);
+        audioLoads.reserve (static_cast<size_t> (loads)); // the recording itself must not allocate
+
+        const int volumeAt = loads / 2;
+        for (int i = 0; i < loads; ++i)
+        {
+            auto loaded = t.makeLoadedState();
+            loaded->mix.setValue (0.005f * static_cast<float> (i));
+            loaded->metaData.programName.setValue ("Load " + juce::String (i));
+            t.transmitTarget->transmit (std::move (loaded));
+            EXPECT_EQ (t.messageState->metaData.programName.getValue(), "Load " + juce::String (i));
+            if (i == volumeAt)
+            {
+                t.messageState->mainVolume.setNormalised (0.3f, {});
+                t.messageState->mix.setNormalised (0.9f, {});
+            }
+        }
+        EXPECT_EQ (static_cast<int> (messageLoads.size()), loads);
+
+        {
+            AllocationCounter counter;
+            t.drainAudio();
+            EXPECT_EQ (counter.count(), 0u);
+            EXPECT_EQ (counter.frees(), 0u);
+        }
+        const float lastMix = loads - 1 == volumeAt ? 0.9f : 0.005f * static_cast<float> (loads - 1);
+        EXPECT_EQ (t.audioState->metaData.programName.getValue(), "Load " + juce::String (loads - 1));
+        EXPECT_EQ (t.audioState->mix.getValue(), lastMix);
+        EXPECT_EQ (t.audioState->mainVolume.getValue(), t.messageState->mainVolume.getValue());
+        EXPECT_NE (t.audioState->mainVolume.getValue(), 1.0f);
+        EXPECT_EQ (t.audioUpdates->getContext().getGeneration(), t.messageUpdates->getContext().getGeneration());
+        // Only the newest root was taken apart on the audio side.
+        EXPECT_EQ (audioLoads.size(), 1u);
+
+        t.settle();
+        EXPECT_EQ (t.messageState->mix.getValue(), lastMix);
+        EXPECT_EQ (t.messageState->metaData.programName.getValue(), "Load " + juce::String (loads - 1));
+    }
+}
+
 //==============================================================================
 TEST (TwoCopiesDisposal, ObjectsDisposedOnTheAudioSideEndOnTheThreadThatDrainsUi)
 {

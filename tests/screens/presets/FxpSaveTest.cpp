@@ -95,6 +95,34 @@ TEST_F (PresetFixture, SavingOverALongerFileLeavesExactlyTheNewFile)
     EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 1);
 }
 
+// Names up to the file system's limit save and load back; the temporary
+// file's name does not grow with the target's.
+TEST_F (PresetFixture, NamesUpToTheFileSystemsLimitSave)
+{
+    juce::Random random (23);
+
+    for (const int length : { 200, 241, 242, 250, 255 })
+    {
+        SCOPED_TRACE (length);
+        const auto name = juce::String::repeatedString ("n", length - 4) + ".fxp";
+        const auto file = folder.getChildFile (name);
+        ASSERT_EQ (file.getFileName().length(), length);
+
+        randomise (random);
+        const auto saved = storedValues();
+        EXPECT_TRUE (save (file)) << (log.errors.empty() ? juce::String() : log.errors.front());
+        EXPECT_TRUE (log.errors.empty());
+        ASSERT_TRUE (file.existsAsFile());
+
+        randomise (random);
+        ASSERT_TRUE (load (file));
+        EXPECT_EQ (storedValues(), saved);
+        EXPECT_TRUE (file.deleteFile());
+        EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 0) << "a temporary was left";
+        log.clear();
+    }
+}
+
 // A file stream whose writes fail or fall short after a number of bytes.
 class FailingStream final : public juce::FileOutputStream
 {

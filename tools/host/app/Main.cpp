@@ -3,6 +3,7 @@
 
 #include "app/EditorSnapshots.h"
 #include "app/PluginLoader.h"
+#include "app/RealtimeCheck.h"
 #include "host/core/AudioCompare.h"
 #include "host/core/CommandLine.h"
 #include "host/core/InputSource.h"
@@ -80,6 +81,9 @@ int renderWithPlugin (const HostOptions& options, const AudioData& input)
 
 int run (const juce::StringArray& args)
 {
+    if (args.contains ("--realtime-check"))
+        return runRealtimeCheck (args);
+
     HostOptions options;
     if (auto ok = parseCommandLine (args, options); ok.failed())
         return fail (ok.getErrorMessage() + " (see lullspan_host --help)");

@@ -255,6 +255,8 @@ juce::String usageText()
   lullspan_host --write-input <in.wav> [input options]
   lullspan_host --compare <a.wav> <b.wav> [--tolerance <x>]
   lullspan_host --plugin <bundle> --editor-snapshots <dir> [--cycles <n>]
+  lullspan_host --plugin <bundle> --realtime-check [--oversized-tolerance <x>]
+                [--oversized-may-allocate]
 
 Plug-in:
   --plugin <path>        VST3 or LV2 bundle
@@ -286,6 +288,11 @@ Editor (needs an X display):
   --editor-snapshots <dir>  open the editor in a window, write a PNG of the
                          window to <dir>/editor-<n>.png and close it
   --cycles <n>           how often (default 1)
+Audio thread (--realtime-check): counts the heap allocations and frees of
+  200 blocks after a warm-up (steady, every parameter changing, transport
+  stopping and starting) and compares blocks larger than the prepared 512
+  with blocks of 512, sample for sample and without allocating unless the
+  two options allow it; prints one ok or FAIL line per check.
 Exit status: 0 success (or files equal), 1 files differ, 2 error.
 )";
 }

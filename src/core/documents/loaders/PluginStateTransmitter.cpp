@@ -253,6 +253,17 @@ PluginStateLoader::Result PluginStateTransmitter::load (const Request& request)
 {
     auto result = loadWithLoaders (request);
 
+    // A document the decoder had to complain about is damaged: loading what
+    // could be read would mix its values with defaults while the user is
+    // told the settings could not be loaded. It is refused whole, so a
+    // reported failure never changes a setting.
+    if (result.ok && ! result.errors.isEmpty())
+    {
+        result.ok = false;
+        result.state.reset();
+        result.provider.reset();
+    }
+
     if (result.ok)
         attachEnvironment (result, getLoadingRequesterName (request.requester));
 

@@ -7,6 +7,8 @@
 #include "core/state/descriptors/PrimitiveTypeDescriptor.h"
 #include "core/state/descriptors/VersionedTypeDescriptor.h"
 
+#include <cmath>
+
 namespace lullspan
 {
 
@@ -93,8 +95,21 @@ bool ValueTreeDecoder::checkNode (const juce::String& typeName)
 
 void ValueTreeDecoder::transcodePrimitive (const PrimitiveTypeDescriptor& descriptor, void* value)
 {
-    if (checkNode (descriptor.getTypeName()) && current.hasProperty (ValueTreeNames::value()))
-        descriptor.valueFromVar (current[ValueTreeNames::value()], value);
+    if (! checkNode (descriptor.getTypeName()) || ! current.hasProperty (ValueTreeNames::value()))
+        return;
+
+    const auto& stored = current[ValueTreeNames::value()];
+    descriptor.valueFromVar (stored, value);
+
+    // A NaN or an infinity is no value any writer produces: the document is
+    // damaged, which the load must hear of rather than silently keep a
+    // default in its place.
+    const bool nonFinite = (stored.isDouble() && ! std::isfinite ((double) stored))
+                           || (&descriptor == &ConcretePrimitiveTypeDescriptor<float>::get()
+                               && ! std::isfinite (*static_cast<const float*> (value)));
+
+    if (nonFinite)
+        settings.addMessage ("Element " + descriptor.getTypeName() + " holds no finite number");
 }
 
 ValueVisitor* ValueTreeDecoder::beginClass (const ComplexTypeDescriptor& descriptor, void*)

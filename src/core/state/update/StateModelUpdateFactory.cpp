@@ -103,7 +103,9 @@ void StateModelUpdateFactory::postRoot (StateUpdateContext context, std::shared_
     task->filter = std::move (rootFilter);
     task->root = std::move (newRoot);
     task->generation = rootGeneration;
+    task->superseded = false;
     post (task, this);
+    noteRootQueued (rootGeneration);
 }
 
 void StateModelUpdateFactory::postRootUpdate (StateModelRootUpdate& source, LinkableTaskFactory* origin)
@@ -114,7 +116,17 @@ void StateModelUpdateFactory::postRootUpdate (StateModelRootUpdate& source, Link
     task->filter = source.filter;
     task->root = source.root;
     task->generation = source.generation;
+    task->superseded = false;
     post (task, origin);
+    noteRootQueued (source.generation);
+}
+
+void StateModelUpdateFactory::noteRootQueued (int rootGeneration) noexcept
+{
+    // Noted after the push: a root that finds a newer generation noted knows
+    // that the newer root is already in the queue behind it.
+    if (getTarget() != nullptr)
+        getTarget()->noteRootQueued (rootGeneration);
 }
 
 void StateModelUpdateFactory::copyRoot (StateUpdateContext context, const StateModel& newRoot, StateModel& root)

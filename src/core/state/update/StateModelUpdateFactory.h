@@ -88,7 +88,14 @@ public:
         int index = -1;
     };
 
-    // Replaces the copy's root and moves its generation forward.
+    // Replaces the copy's root and moves its generation forward. A root
+    // that a newer one queued behind it will replace anyway (loads piling up
+    // while the receiving thread is held up) moves the generation on without
+    // being copied in, so that the copy neither takes it apart nor sends its
+    // replaced values back through the disposer; updates queued between the
+    // two still see the generation they were made for. Such a root keeps its
+    // reference in the pooled element: the thread that fills the element
+    // again (the poster's) releases it there.
     class StateModelRootUpdate : public UpdateTask
     {
     public:
@@ -101,6 +108,7 @@ public:
         RootApply apply = nullptr;
         Filter filter;
         std::shared_ptr<StateModel> root;
+        bool superseded = false;
     };
 
     template <typename T>
@@ -169,6 +177,7 @@ private:
     };
 
     static int generationOf (const StateModelUpdateFactory* own, const StateModelUpdateFactory& receiver) noexcept;
+    void noteRootQueued (int rootGeneration) noexcept;
 
     std::unique_ptr<Pools> pools;
     std::unique_ptr<LatestValueForwards> latestValues;

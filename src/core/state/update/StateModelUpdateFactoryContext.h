@@ -2,6 +2,7 @@
 
 #include "core/services/Service.h"
 
+#include <atomic>
 #include <functional>
 
 namespace lullspan
@@ -13,7 +14,8 @@ class StateModelTreeTargetProvider;
 // One domain's state copy as the update tasks see it: its root, its indexed
 // nodes, its disposer, and the generation of its current root. Read and
 // written only by the thread that drains the domain's queue, except that
-// posts from this domain read the generation on this domain's thread.
+// posts from this domain read the generation on this domain's thread, and
+// the newest queued root generation, which posting threads raise.
 class StateModelUpdateFactoryContext final : public Service
 {
 public:
@@ -41,6 +43,12 @@ public:
     Disposer& getDisposer() const noexcept;
     void setDisposer (Disposer* newDisposer) noexcept { disposer = newDisposer; }
 
+    // The newest generation of a root update pushed into this copy's queue
+    // so far (any thread). A root found older than it when performed has
+    // been superseded by one waiting behind it.
+    void noteRootQueued (int rootGeneration) noexcept;
+    int getNewestQueuedRoot() const noexcept { return newestQueuedRoot.load (std::memory_order_acquire); }
+
     const Filter& getFilter() const noexcept { return filter; }
     void setFilter (const Filter& newFilter) { filter = newFilter; }
 
@@ -50,5 +58,6 @@ private:
     int generation = 0;
     Disposer* disposer;
     Filter filter;
+    std::atomic<int> newestQueuedRoot { 0 };
 };
 } // namespace lullspan

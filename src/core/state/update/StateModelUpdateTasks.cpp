@@ -108,12 +108,15 @@ void StateModelUpdateFactory::StateModelRootUpdate::runOn (Context& targetContex
         return;
     targetContext.setGeneration (generation);
     targetContext.setFilter (filter);
-    if (apply != nullptr && root != nullptr)
+    superseded = generation < targetContext.getNewestQueuedRoot();
+    if (! superseded && apply != nullptr && root != nullptr)
         apply (context, *root, targetContext.getRoot());
 }
 
 void StateModelUpdateFactory::StateModelRootUpdate::aboutToRecycle()
 {
+    if (superseded)
+        return; // the reference waits in the pool for the next post to drop it
     releaseTo (target, std::move (root));
     root.reset();
 }

@@ -12,9 +12,13 @@
 #include "product/editor/domain/EditorDomain.h"
 #include "product/editor/resources/ProductImages.h"
 #include "product/state/PluginState.h"
+#include "screens/images/Splash.h"
 #include "screens/main/MainScreen.h"
+#include "screens/menu/HelpMenuSection.h"
+#include "screens/presets/PresetFileDialogs.h"
 #include "ui/elements/FlatRingElement.h"
 #include "ui/elements/LabelElement.h"
+#include "ui/menu/MainMenuBuilder.h"
 #include "ui/sliders/FadeSliderControl.h"
 #include "ui/sliders/RangeSliderElementLullspan.h"
 
@@ -62,6 +66,8 @@ AudioEditor::AudioEditor (const ServiceProvider& p, AudioProcessorBase& processo
 
 AudioEditor::~AudioEditor()
 {
+    // A file dialog still open goes first, and with it its callbacks.
+    presetFileDialogs.reset();
     deleteChildren();
     // Last first, as they were added.
     for (int i = stateListeners.size(); --i >= 0;)
@@ -99,13 +105,37 @@ void AudioEditor::createUi()
     mainScreen = new MainScreen (*this);
     mainScreen->setImage (ProductImages::background(), true);
     mainScreen->showSplash (ProductImages::splash());
+
+    const auto& services = getServiceProvider();
+    auto& builder = *mainScreen->mainMenuBuilder;
+
+    // The HELP section reads the screen's help screen and the set-up's help
+    // action each time the menu opens.
+    const auto& setup = mainScreen->getSetup();
+    HelpMenuSection::addTo (builder, services,
+                            HelpMenuSection::Screen::fromServices (
+                                services, mainScreen->getSplash(),
+                                setup.helpButtonActionMode == 0 ? setup.helpButtonAction : std::function<void()> {},
+                                getDefaultSize()));
+
+    // PRESET: "Load FXP", "Save FXP", then the revert entry.
+    presetFileDialogs = std::make_unique<PresetFileDialogs> (services);
+    presetFileDialogs->addMenuEntries (builder);
+    MainView::addRevertEntry (builder, [this] { revertToDefaultSettings(); });
+
+    std::vector<std::unique_ptr<StateListener>> listeners;
+    controls = MainView::build (services, *mainScreen, *pluginState, *sharedObjects, listeners);
+    for (auto& listener : listeners)
+        stateListeners.add (listener.release());
+
+    setActiveAmount (sharedObjects->activeAmount.load (std::memory_order_relaxed));
 }
 
 void AudioEditor::handleEvent (const Event& event)
 {
     const int id = event.id;
-    if ((id == EventId::PlaybackStarted || id == EventId::PlaybackStopped) && bypassHint != nullptr)
-        bypassHint->setVisible (id == EventId::PlaybackStopped);
+    if ((id == EventId::PlaybackStarted || id == EventId::PlaybackStopped) && controls.bypassHint != nullptr)
+        controls.bypassHint->setVisible (id == EventId::PlaybackStopped);
 }
 
 void AudioEditor::updateActiveLook()
@@ -127,7 +157,7 @@ void AudioEditor::setActiveAmount (float amount)
     if (amount == lastActiveAmount)
         return;
     const auto [normal, highlight] = activeColours (amount);
-    for (auto* slider : { fadeInSlider, fadeOutSlider })
+    for (auto* slider : { controls.fadeInSlider, controls.fadeOutSlider })
     {
         if (slider == nullptr)
             continue;
@@ -135,7 +165,7 @@ void AudioEditor::setActiveAmount (float amount)
         slider->fadeColourHighlighted = highlight;
         slider->repaint();
     }
-    for (auto* ring : { smoothRing, mixRing })
+    for (auto* ring : { controls.smoothRing, controls.mixRing })
     {
         if (ring == nullptr)
             continue;
@@ -143,10 +173,10 @@ void AudioEditor::setActiveAmount (float amount)
         ring->valueColourHighlighted = highlight;
         ring->repaint();
     }
-    if (rangeElement != nullptr)
+    if (controls.rangeElement != nullptr)
     {
-        rangeElement->setBarColours (normal, highlight);
-        rangeElement->repaint();
+        controls.rangeElement->setBarColours (normal, highlight);
+        controls.rangeElement->repaint();
     }
     ++recolourCount;
     lastActiveAmount = amount;

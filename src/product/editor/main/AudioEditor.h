@@ -1,25 +1,26 @@
 #pragma once
 
 #include "product/editor/base/AudioEditorBase.h"
+#include "product/editor/view/MainView.h"
 
 #include <juce_core/juce_core.h>
 
+#include <memory>
+
 namespace lullspan
 {
-class FadeSliderControl;
-class FlatRingElement;
-class LabelElement;
 class MainScreen;
 class PluginState;
 class PluginStateTransmitter;
-class RangeSliderElementLullspan;
+class PresetFileDialogs;
 class SharedObjects;
 class StateListener;
 
 // The product's editor: a 500 × 335 main screen with the background, the
-// help screen and the product's controls, coloured from grey to green as
-// the effect fades in, with a hint while the host is stopped. Its first
-// start-up in an instance starts the update check.
+// help screen, the main menu's PRESET and HELP sections and the product's
+// controls (see MainView), coloured from grey to green as the effect fades
+// in, with a hint while the host is stopped. Its first start-up in an
+// instance starts the update check.
 class AudioEditor : public AudioEditorBase
 {
 public:
@@ -52,31 +53,29 @@ public:
     // Loads the product's default settings and tells the host.
     void revertToDefaultSettings();
 
-    // Builds the view: the main screen with its background and help screen.
-    virtual void createUi();
+    // Builds the view once, from the deferred start-up: the main screen with
+    // its background and help screen, the menu entries and the controls.
+    void createUi();
 
     MainScreen* getMainScreen() const noexcept { return mainScreen; }
-    LabelElement* getBypassHint() const noexcept { return bypassHint; }
+    const MainView::Controls& getControls() const noexcept { return controls; }
+    PresetFileDialogs* getPresetFileDialogs() const noexcept { return presetFileDialogs.get(); }
     float getLastActiveAmount() const noexcept { return lastActiveAmount; }
     // How often the value controls were recoloured.
     int getRecolourCount() const noexcept { return recolourCount; }
 
-protected:
+private:
+    void afterStart();
+
     SharedObjects* sharedObjects;
     PluginStateTransmitter* transmitter;
     PluginState* pluginState;
     MainScreen* mainScreen = nullptr;
     juce::OwnedArray<StateListener> stateListeners;
-    FadeSliderControl* fadeInSlider = nullptr;
-    FadeSliderControl* fadeOutSlider = nullptr;
-    RangeSliderElementLullspan* rangeElement = nullptr;
-    FlatRingElement* smoothRing = nullptr;
-    FlatRingElement* mixRing = nullptr;
-    LabelElement* bypassHint = nullptr;
+    // The components belong to the main screen; the editor keeps pointers.
+    MainView::Controls controls;
+    std::unique_ptr<PresetFileDialogs> presetFileDialogs;
     float lastActiveAmount = -1.0f;
     int recolourCount = 0;
-
-private:
-    void afterStart();
 };
 } // namespace lullspan

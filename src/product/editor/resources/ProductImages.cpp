@@ -25,10 +25,7 @@ LULLSPAN_IMAGE_RECORD (productName, "product_name.1a.svg", product_name_1a_svg)
 LULLSPAN_IMAGE_RECORD (knobBackground, "knob_backgroung.svg", knob_backgroung_svg)
 LULLSPAN_IMAGE_RECORD (subMenuCaret, "sub_menu_caret.svg", sub_menu_caret_svg)
 LULLSPAN_IMAGE_RECORD (buttonSolo, "button_solo.1.svg", button_solo_1_svg)
-LULLSPAN_IMAGE_RECORD (buttonMainMenu, "button_main_menu.svg", button_main_menu_svg)
-LULLSPAN_IMAGE_RECORD (help, "help.svg", help_svg)
 LULLSPAN_IMAGE_RECORD (splash, "splash.svg", splash_svg)
-LULLSPAN_IMAGE_RECORD (mainMenuUpdateMarker, "main_menu_update_marker.svg", main_menu_update_marker_svg)
 
 #undef LULLSPAN_IMAGE_RECORD
 } // namespace lullspan::ProductImages

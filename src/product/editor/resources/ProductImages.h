@@ -6,7 +6,8 @@ namespace lullspan
 {
 // The product's own images, each one record whose address is its identity
 // (the editor's SVG cache indexes by it). The colour space of an image
-// follows the suffix before ".svg"; names without one have none.
+// follows the suffix before ".svg"; names without one have none. The main
+// screen's own buttons and badge have their records in ScreenImages.
 namespace ProductImages
 {
     // "background.svg": the main screen's background.
@@ -33,13 +34,7 @@ namespace ProductImages
     const EmbeddedResource& subMenuCaret();
     // "button_solo.1.svg": the solo switch.
     const EmbeddedResource& buttonSolo();
-    // "button_main_menu.svg": the main-menu button (fixed grey).
-    const EmbeddedResource& buttonMainMenu();
-    // "help.svg": the help button (fixed grey).
-    const EmbeddedResource& help();
     // "splash.svg": the help screen.
     const EmbeddedResource& splash();
-    // "main_menu_update_marker.svg": the update marker of the main-menu button and menu.
-    const EmbeddedResource& mainMenuUpdateMarker();
 } // namespace ProductImages
 } // namespace lullspan

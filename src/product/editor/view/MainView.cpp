@@ -206,31 +206,6 @@ Controls build (const ServiceProvider& p, juce::Component& screen, PluginState& 
     return controls;
 }
 
-void setValueColours (const Controls& controls, juce::Colour normal, juce::Colour highlight)
-{
-    for (auto* slider : { controls.fadeInSlider, controls.fadeOutSlider })
-    {
-        if (slider == nullptr)
-            continue;
-        slider->fadeColour = normal;
-        slider->fadeColourHighlighted = highlight;
-        slider->repaint();
-    }
-    for (auto* ring : { controls.smoothRing, controls.mixRing })
-    {
-        if (ring == nullptr)
-            continue;
-        ring->valueColour = normal;
-        ring->valueColourHighlighted = highlight;
-        ring->repaint();
-    }
-    if (controls.rangeElement != nullptr)
-    {
-        controls.rangeElement->setBarColours (normal, highlight);
-        controls.rangeElement->repaint();
-    }
-}
-
 void addRevertEntry (MainMenuBuilder& builder, std::function<void()> revert)
 {
     builder.addToSection (presetSection, [revert = std::move (revert)] (CallbackPopupMenu& menu) {

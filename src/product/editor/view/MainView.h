@@ -65,10 +65,6 @@ namespace MainView
     FlatRingElement* createKnob (const ServiceProvider& provider, juce::Component& parent, const Position& position,
                                  FloatState& state, const juce::String& caption, bool bipolar);
 
-    // Gives the five value controls their value colours and repaints each,
-    // in the order fade in, fade out, smooth, mix, band split.
-    void setValueColours (const Controls& controls, juce::Colour normal, juce::Colour highlight);
-
     // Adds "Revert to Default Settings" to the main menu's PRESET section.
     void addRevertEntry (MainMenuBuilder& builder, std::function<void()> revert);
 } // namespace MainView

@@ -16,8 +16,13 @@ constexpr float curveScale = 0.04f;
 
 float LegacyParameterMaps::fadeTimeVersion0To1 (float value) noexcept
 {
-    // Bounded before truncation: converting a NaN or a huge float to int is
-    // undefined, and no stored value below 0 means anything but the first step.
+    // A NaN or an infinity is damage, not a step: it stays as it is so that
+    // the record is refused later. Finite values are bounded before
+    // truncation (converting a huge float to int is undefined), and no
+    // stored value below 0 means anything but the first step.
+    if (! std::isfinite (value))
+        return value;
+
     const auto bounded = value >= 0.0f ? std::min (value, 1.0f) : 0.0f;
     const auto oldStep = std::min ((int) ((bounded + stepOffset) * 10.0f), 9);
     return (float) oldStep / 11.0f;

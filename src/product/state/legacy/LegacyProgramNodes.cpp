@@ -59,15 +59,27 @@ juce::ValueTree makeMetaDataNode (const LegacyMetaDataTexts& texts)
 
 } // namespace
 
-void appendLegacyProgramNodes (const uint8_t* bankRecord, const LegacyMetaDataTexts& metaData, juce::ValueTree& tree)
+juce::StringArray appendLegacyProgramNodes (const uint8_t* bankRecord, const LegacyMetaDataTexts& metaData, juce::ValueTree& tree)
 {
     if (! tree.isValid())
-        return;
+        return {};
 
     float values[parameterCount];
 
     for (int i = 0; i < parameterCount; ++i)
         values[i] = readFloat (bankRecord + programOffsetInBank + parametersOffset + (size_t) i * sizeof (float));
+
+    // A record whose values are not numbers was damaged, not written by an
+    // older version: none of it is taken, so a refused record changes nothing.
+    juce::StringArray damage;
+
+    for (const int index : { Index::powerOn, Index::loopLength, Index::mode, Index::fadeIn, Index::fadeOut,
+                             Index::smoothLength, Index::splitLow, Index::splitHigh, Index::soloBand, Index::mix })
+        if (! std::isfinite (values[index]))
+            damage.add ("Legacy program value " + juce::String (index) + " is not a finite number.");
+
+    if (! damage.isEmpty())
+        return damage;
 
     const auto parameters = std::make_shared<ParameterAccessor::ArrayParameterProvider<float[parameterCount]>> (values);
 
@@ -83,10 +95,7 @@ void appendLegacyProgramNodes (const uint8_t* bankRecord, const LegacyMetaDataTe
 
     auto addFloat = [&] (const char* id, int index)
     {
-        const auto value = parameters->getValue (index);
-
-        if (std::isfinite (value))
-            tree.appendChild (makeValueTreeMember (typeFloat(), id, (double) value), nullptr);
+        tree.appendChild (makeValueTreeMember (typeFloat(), id, (double) parameters->getValue (index)), nullptr);
     };
 
     tree.appendChild (makeMetaDataNode (metaData), nullptr);
@@ -100,6 +109,7 @@ void appendLegacyProgramNodes (const uint8_t* bankRecord, const LegacyMetaDataTe
     addFloat ("splitHigh", Index::splitHigh);
     addBool ("soloBand", Index::soloBand);
     addFloat ("mix", Index::mix);
+    return {};
 }
 
 } // namespace lullspan

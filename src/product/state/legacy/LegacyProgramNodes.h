@@ -20,11 +20,11 @@ struct LegacyMetaDataTexts
     metadata node, then "powerOn", "loopLength", "mode", "fadeIn", "fadeOut",
     "smoothLength", "splitLow", "splitHigh", "soloBand" and "mix".
 
-    Stepped values are quantised with the legacy rule (values below 0 or
-    not a number select the first step). Continuous values are written as
-    stored, except that a value that is not finite is left out, so the
-    member keeps its default and the decoder reports the missing field.
-    Nothing is appended to an invalid tree. */
-void appendLegacyProgramNodes (const uint8_t* bankRecord, const LegacyMetaDataTexts& metaData, juce::ValueTree& tree);
+    Stepped values are quantised with the legacy rule (values below 0 select
+    the first step). Continuous values are written as stored. A NaN or an
+    infinity in any of the ten values is damage: then nothing at all is
+    appended and the answer holds one line per such value; otherwise the
+    answer is empty. Nothing is appended to an invalid tree. */
+juce::StringArray appendLegacyProgramNodes (const uint8_t* bankRecord, const LegacyMetaDataTexts& metaData, juce::ValueTree& tree);
 
 } // namespace lullspan

@@ -3,6 +3,9 @@
 #include "core/documents/containers/ZipArchiveEntry.h"
 #include "texts/Texts.h"
 
+#include <functional>
+#include <limits>
+
 namespace lullspan::test
 {
 namespace
@@ -177,17 +180,106 @@ TEST_F (PluginStateTransmitterLoad, TheRequestsProgramNameWinsOverTheDocuments)
     EXPECT_EQ (as (load (document)).metaData.programName.getValue(), "From document");
 }
 
-TEST_F (PluginStateTransmitterLoad, DecodingProblemsAreReportedOnASuccessfulLoad)
+// A document the decoder complains about is damaged: whatever container it
+// came in, it is refused whole with the decoder's lines, so reporting the
+// result changes nothing of the running state. The same document undamaged
+// loads, which shows the damage is what refuses it.
+TEST_F (PluginStateTransmitterLoad, ADocumentTheDecoderComplainsAboutIsRefusedWhole)
 {
-    auto tree = juce::ValueTree::fromXml (write (Format::Xml, *newState()).toString());
-    tree.removeChild (tree.getChildWithProperty ("id", "level"), nullptr);
-    juce::MemoryOutputStream out;
-    tree.writeToStream (out);
+    auto values = newState();
+    changeAll (*values);
+    const auto document = juce::ValueTree::fromXml (write (Format::Xml, *values).toString());
 
-    const auto result = load (out.getMemoryBlock());
-    ASSERT_TRUE (result.ok);
-    EXPECT_EQ (result.errors, juce::StringArray ({ "TestState expects field level" }));
-    EXPECT_EQ (result.message, texts().loadPresetSuccess.getText());
+    const struct
+    {
+        const char* name;
+        std::function<void (juce::ValueTree&)> damage;
+        juce::StringArray errors;
+    } damages[] = {
+        { "member missing", [] (juce::ValueTree& t) { t.removeChild (t.getChildWithProperty ("id", "level"), nullptr); },
+          { "TestState expects field level" } },
+        { "member of another type", [] (juce::ValueTree& t) { auto node = t.getChildWithProperty ("id", "colour");
+                                                               juce::ValueTree replacement ("string");
+                                                               replacement.copyPropertiesFrom (node, nullptr);
+                                                               t.removeChild (node, nullptr);
+                                                               t.appendChild (replacement, nullptr); },
+          { "Element int expected, but found string" } },
+        { "value not a number", [] (juce::ValueTree& t)
+          { t.getChildWithProperty ("id", "level").setProperty ("value", std::numeric_limits<double>::quiet_NaN(), nullptr); },
+          { "Element float holds no finite number" } },
+        { "value infinite", [] (juce::ValueTree& t)
+          { t.getChildWithProperty ("id", "level").setProperty ("value", -std::numeric_limits<double>::infinity(), nullptr); },
+          { "Element float holds no finite number" } },
+    };
+
+    const auto streamOf = [] (const juce::ValueTree& tree)
+    {
+        juce::MemoryOutputStream out;
+        tree.writeToStream (out);
+        return out.getMemoryBlock();
+    };
+    const struct
+    {
+        const char* name;
+        std::function<juce::MemoryBlock (const juce::ValueTree&)> wrap;
+        bool carriesNonFinite; // XML writes a NaN as text that reads back as a number
+    } containers[] = {
+        { "tree stream", streamOf, true },
+        { "#zip#", [&] (const juce::ValueTree& t) { return zipped (streamOf (t)); }, true },
+        { "#zipFile#", [&] (const juce::ValueTree& t) { return archived ("data", streamOf (t)); }, true },
+        { "XML", [] (const juce::ValueTree& t) { return textBlock (t.toXmlString()); }, false },
+    };
+
+    // The running state differs from the document in every member.
+    running().enabled.setValue (true);
+    running().level.setValue (0.375f);
+    running().colour.setValue (Colour::red);
+    const auto enabledBefore = running().enabled.getValue();
+    const auto levelBefore = running().level.getValue();
+    const auto colourBefore = running().colour.getValue();
+
+    for (const auto& container : containers)
+    {
+        SCOPED_TRACE (container.name);
+
+        const auto good = load (container.wrap (document));
+        ASSERT_TRUE (good.ok);
+        EXPECT_EQ (as (good).level.getValue(), 0.8125f);
+
+        for (const auto& d : damages)
+        {
+            SCOPED_TRACE (d.name);
+            auto tree = document.createCopy();
+            d.damage (tree);
+            const auto chunk = container.wrap (tree);
+
+            for (const auto requester : { LoadingRequester::PresetManager, LoadingRequester::Default })
+            {
+                auto result = load (chunk.getData(), chunk.getSize(), requester);
+
+                if (! container.carriesNonFinite && juce::String (d.name).startsWith ("value"))
+                {
+                    // Nothing to refuse when the text reads as a number; if it
+                    // is refused, it is for the same reason.
+                    if (! result.ok)
+                        EXPECT_EQ (result.errors, d.errors);
+                    continue;
+                }
+
+                EXPECT_FALSE (result.ok);
+                EXPECT_EQ (result.errors, d.errors);
+                EXPECT_EQ (result.state, nullptr);
+                EXPECT_EQ (result.message, requester == LoadingRequester::Default
+                                               ? texts().errorPresetFailedToLoadDefault.getText()
+                                               : juce::String());
+
+                EXPECT_FALSE (transmitter->reportResult (result));
+                EXPECT_EQ (running().enabled.getValue(), enabledBefore);
+                EXPECT_EQ (running().level.getValue(), levelBefore);
+                EXPECT_EQ (running().colour.getValue(), colourBefore);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -41,16 +41,16 @@ TEST_F (PluginStateTransmitterReport, ErrorLinesFollowTheHeadlineInOneEvent)
     juce::MemoryOutputStream out;
     tree.writeToStream (out);
 
+    // A damaged document is refused: one error event, no message event.
     auto result = load (out.getMemoryBlock());
     result.warnings.add ("careful");
-    EXPECT_TRUE (transmitter->reportResult (result));
+    EXPECT_FALSE (transmitter->reportResult (result));
 
-    ASSERT_EQ (responder.received.size(), 2u);
+    ASSERT_EQ (responder.received.size(), 1u);
     EXPECT_EQ (responder.received[0].id, EventId::Error);
     EXPECT_EQ (responder.received[0].text,
                Texts::instance().errorPresetFailedToLoadHeadline.getText()
                    + "\nErrors:\n- TestState expects field level\n- TestState expects field colour\n\nWarnings:\n- careful\n\n");
-    EXPECT_EQ (responder.received[1].id, EventId::Message);
 }
 
 TEST_F (PluginStateTransmitterReport, AFailedLoadLeavesTheRunningStateAlone)

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "product/editor/main/MainViewEditor.h"
 #include "product/editor/support/EditorHarness.h"
 #include "product/editor/support/MovingPlayHead.h"
 #include "screens/main/MainScreen.h"
@@ -20,7 +19,6 @@ TEST (StressFullViewCycles, OpenAndCloseWhileTheHostProcessesAndAutomates)
 {
     constexpr int blockSize = 256;
     PluginInstance instance;
-    MainViewEditor::install();
     auto& processor = *instance.processor;
     MovingPlayHead playHead;
     processor.setPlayHead (&playHead);
@@ -53,7 +51,7 @@ TEST (StressFullViewCycles, OpenAndCloseWhileTheHostProcessesAndAutomates)
 
     for (int cycle = 0; cycle < 15; ++cycle)
     {
-        auto* editor = dynamic_cast<MainViewEditor*> (instance.openEditor());
+        auto* editor = instance.openEditor();
         ASSERT_NE (editor, nullptr) << cycle;
         ASSERT_TRUE (pumpUntil ([editor] { return editor->isInitialised(); })) << cycle;
         for (int tick = 0; tick < 4; ++tick)

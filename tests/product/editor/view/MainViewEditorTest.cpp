@@ -2,7 +2,6 @@
 
 #include "core/events/Event.h"
 #include "core/events/EventFactory.h"
-#include "product/editor/main/MainViewEditor.h"
 #include "product/editor/support/EditorHarness.h"
 #include "product/state/PluginState.h"
 #include "screens/main/MainMenu.h"
@@ -15,19 +14,16 @@
 #include "ui/menu/CallbackPopupMenu.h"
 #include "ui/scope/OscilloscopeView.h"
 #include "ui/sliders/FadeSliderControl.h"
-
-#include <cmath>
+#include "ui/sliders/RangeSliderElementLullspan.h"
 
 namespace lullspan::test
 {
 namespace
 {
-    // An instance whose editor is the one with the whole view.
+    // An instance whose started editor the tests reach through open().
     struct ViewInstance : PluginInstance
     {
-        ViewInstance() { MainViewEditor::install(); }
-
-        MainViewEditor& open() { return dynamic_cast<MainViewEditor&> (openStartedEditor()); }
+        AudioEditor& open() { return openStartedEditor(); }
 
         void postAndDeliver (int id)
         {
@@ -61,8 +57,21 @@ TEST (MainViewEditor, StartsWithTheControlsColouredByTheEffectsLevel)
     EXPECT_EQ (editor.getLastActiveAmount(), 0.5f);
     const auto [normal, highlight] = AudioEditor::activeColours (0.5f);
     EXPECT_EQ (normal, juce::Colour (0xff91b777));
-    EXPECT_EQ (controls.fadeInSlider->fadeColour, normal);
-    EXPECT_EQ (controls.mixRing->valueColourHighlighted, highlight);
+    // All five value controls take both colours.
+    auto expectColours = [&controls] (juce::Colour n, juce::Colour h) {
+        for (auto* slider : { controls.fadeInSlider, controls.fadeOutSlider })
+        {
+            EXPECT_EQ (slider->fadeColour, n);
+            EXPECT_EQ (slider->fadeColourHighlighted, h);
+        }
+        for (auto* ring : { controls.smoothRing, controls.mixRing })
+        {
+            EXPECT_EQ (ring->valueColour, n);
+            EXPECT_EQ (ring->valueColourHighlighted, h);
+        }
+        EXPECT_EQ (controls.rangeElement->getBarColours(), std::make_pair (n, h));
+    };
+    expectColours (normal, highlight);
 
     // The timer's look update recolours once per new level.
     const int before = editor.getRecolourCount();
@@ -70,14 +79,14 @@ TEST (MainViewEditor, StartsWithTheControlsColouredByTheEffectsLevel)
     editor.updateActiveLook();
     editor.updateActiveLook();
     EXPECT_EQ (editor.getRecolourCount(), before + 1);
-    EXPECT_EQ (controls.smoothRing->valueColour, juce::Colour (0xff7fcb4b));
+    expectColours (juce::Colour (0xff7fcb4b), juce::Colour (0xff8ce053));
 }
 
 TEST (MainViewEditor, BypassHintFollowsTheTransport)
 {
     ViewInstance instance;
     auto& editor = instance.open();
-    auto* hint = editor.getBypassHint();
+    auto* hint = editor.getControls().bypassHint;
     ASSERT_NE (hint, nullptr);
     EXPECT_FALSE (hint->isVisible());
     instance.postAndDeliver (EventId::PlaybackStopped);
@@ -187,39 +196,5 @@ TEST (MainViewEditor, ClosingWithAQuestionOpenLeavesNothingBehind)
     instance.processor->getAudioQueue().drain();
     EXPECT_FLOAT_EQ (state.splitLow.getNormalised(), 0.2f);
     folder.deleteRecursively();
-}
-} // namespace lullspan::test
-
-namespace lullspan::test
-{
-// The whole editor with its view, the oscilloscope fed with a decaying click
-// and the bypass hint shown, at the three zoom steps; to be looked at.
-TEST (MainViewEditorSnapshot, WholeEditorAtThreeZooms)
-{
-    ViewInstance instance;
-    instance.processor->getSharedObjects().activeAmount.store (1.0f);
-    auto& editor = instance.open();
-    editor.setDisplayAreaSource ([] (juce::Point<int>) { return std::optional<juce::Rectangle<int>> ({ 0, 0, 3000, 2000 }); });
-    // What the capture does after the view asked for its columns: clear the
-    // request, then fill the columns.
-    auto& data = instance.processor->getSharedObjects().oscilloscopeData;
-    data.needsReset.store (false);
-    for (int i = 0; i < data.columns; ++i)
-    {
-        const float level = 0.9f * std::exp (-0.2f * (float) (i % 25));
-        data.left[(size_t) i].store (-level, level, 1.0f);
-        data.right[(size_t) i].store (-level * 0.8f, level * 0.8f, 1.0f);
-    }
-    instance.postAndDeliver (EventId::PlaybackStopped);
-    for (const int zoom : { 75, 100, 200 })
-    {
-        editor.setZoom (zoom);
-        editor.updateActiveLook();
-        editor.getControls().oscilloscope->tick();
-        const auto image = editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
-        EXPECT_EQ (image.getWidth(), 500 * zoom / 100);
-        EXPECT_EQ (image.getHeight(), 335 * zoom / 100);
-        saveEditorSnapshot (image, "main-view-editor-" + juce::String (zoom));
-    }
 }
 } // namespace lullspan::test

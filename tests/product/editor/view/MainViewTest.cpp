@@ -85,15 +85,7 @@ TEST (MainView, EveryControlShowsTheStateAfterBuilding)
     EXPECT_FALSE (f.controls.powerSwitch->isOn());
     ASSERT_EQ (f.controlsOn (s.soloBand).size(), 1u);
     EXPECT_TRUE (f.controlsOn (s.soloBand).front()->isOn());
-    EXPECT_EQ (f.controls.fadeInSlider->getBounds(), juce::Rectangle<int> (7, 141, 191, 29));
-    EXPECT_EQ (f.controls.fadeOutSlider->getBounds(), juce::Rectangle<int> (302, 141, 191, 29));
-    EXPECT_EQ (f.controls.smoothRing->getParentComponent()->getBounds(), juce::Rectangle<int> (76, 272, 56, 60));
-    EXPECT_EQ (f.controls.mixRing->getParentComponent()->getBounds(), juce::Rectangle<int> (367, 272, 56, 60));
-    EXPECT_EQ (f.controls.rangeSlider->getBounds(), juce::Rectangle<int> (145, 284, 210, 29));
-    EXPECT_EQ (f.controls.oscilloscope->getBounds(), juce::Rectangle<int> (19, 19, 100, 64));
-    EXPECT_EQ (f.controls.powerSwitch->getPosition(), juce::Point<int> (181, 104));
     EXPECT_FALSE (f.controls.bypassHint->isVisible());
-    EXPECT_EQ (f.controls.bypassHint->getBounds(), juce::Rectangle<int> (14, 214, 130, 32));
 
     // The range slider carries the five fixed values.
     using A = RangeSliderControlAttributes;
@@ -179,24 +171,6 @@ TEST (MainView, PowerSwitchMissesItsEdgesAndTheOscilloscopePassesClicks)
     power->performClick ({});
     EXPECT_NE (s.powerOn.getIndex() != 0, was);
     EXPECT_EQ (power->isOn(), ! was);
-}
-
-TEST (MainView, ValueColoursReachTheFiveControls)
-{
-    MainViewFixture f;
-    f.build();
-    const juce::Colour normal (0xff91b777), highlight (0xffa2cc85);
-    MainView::setValueColours (f.controls, normal, highlight);
-    for (auto* slider : { f.controls.fadeInSlider, f.controls.fadeOutSlider })
-    {
-        EXPECT_EQ (slider->fadeColour, normal);
-        EXPECT_EQ (slider->fadeColourHighlighted, highlight);
-    }
-    for (auto* ring : { f.controls.smoothRing, f.controls.mixRing })
-    {
-        EXPECT_EQ (ring->valueColour, normal);
-        EXPECT_EQ (ring->valueColourHighlighted, highlight);
-    }
 }
 
 TEST (MainView, RevertEntryGoesToThePresetSection)

@@ -1,10 +1,13 @@
 #include "LegacyRecordBuilder.h"
 
 #include "core/documents/legacy/LegacyBankState.h"
+#include "core/documents/tree/ValueTreeTranscoderSettings.h"
 #include "core/state/descriptors/ValueTreeAccessor.h"
 #include "product/state/legacy/LegacyBankStateConversion.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace lullspan
 {
@@ -38,6 +41,23 @@ TEST (LegacyBankStateConversion, WritesTheMetadataTextsAndTheProgramOfTheBank)
     EXPECT_EQ (meta.getChildWithProperty ("id", "productName")["value"].toString(), "Lullspan");
     EXPECT_EQ (meta.getChildWithProperty ("id", "productVersion")["value"].toString(), "legacy");
     EXPECT_EQ ((int) accessor.tree.getChildWithProperty ("id", "loopLength")["value"], 4);
+}
+
+TEST (LegacyBankStateConversion, ADamagedRecordIsReportedToTheLoadAndAddsNoNode)
+{
+    LegacyBankState legacy;
+    auto program = LegacyRecordBuilder::program (1, "Legacy", 0.5f);
+    LegacyRecordBuilder::setParameter (program.data(), 28, std::numeric_limits<float>::quiet_NaN());
+    const auto bank = LegacyRecordBuilder::bank (1, program);
+    legacy.bank = juce::MemoryBlock (bank.data(), bank.size());
+
+    ValueTreeTranscoderSettings settings { ServiceProvider() };
+    settings.registerInProvider();
+    TreeOnlyAccessor accessor;
+    convertLegacyBankState (&legacy, accessor, settings.getServiceProvider());
+
+    EXPECT_EQ (accessor.tree.getNumChildren(), 0);
+    EXPECT_EQ (settings.getMessages(), juce::StringArray ({ "Legacy program value 28 is not a finite number." }));
 }
 
 TEST (LegacyBankStateConversion, IgnoresAMissingStateOrAShortBank)

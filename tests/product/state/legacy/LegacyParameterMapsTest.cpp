@@ -25,12 +25,16 @@ TEST (LegacyParameterMaps, FadeTimesKeepTheirOldStepAmongElevenSteps)
         { 1.0f, 9.0f / 11.0f },
         { 7.5f, 9.0f / 11.0f },
         { -0.3f, 0.0f },
-        { std::numeric_limits<float>::quiet_NaN(), 0.0f },
-        { std::numeric_limits<float>::infinity(), 9.0f / 11.0f },
+        { 1.0e30f, 9.0f / 11.0f },
     };
 
     for (const auto& c : cases)
         EXPECT_EQ (LegacyParameterMaps::fadeTimeVersion0To1 (c.stored), c.expected) << c.stored;
+
+    // Not a step at all: kept as it is, so the record is refused as damaged.
+    EXPECT_TRUE (std::isnan (LegacyParameterMaps::fadeTimeVersion0To1 (std::numeric_limits<float>::quiet_NaN())));
+    for (const float infinite : { std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity() })
+        EXPECT_EQ (LegacyParameterMaps::fadeTimeVersion0To1 (infinite), infinite);
 }
 
 TEST (LegacyParameterMaps, SmoothingMovesOuterValuesAlongTheCubeRootCurve)

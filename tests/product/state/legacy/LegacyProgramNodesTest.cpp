@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace lullspan
 {
@@ -93,7 +94,6 @@ TEST (LegacyProgramNodes, SteppedValuesFollowTheLegacyQuantisation)
         { Index::loopLength, 1.0f, "loopLength", 8 },
         { Index::loopLength, 0.1111111f, "loopLength", 1 },
         { Index::loopLength, -0.5f, "loopLength", 0 },
-        { Index::loopLength, std::numeric_limits<float>::quiet_NaN(), "loopLength", 0 },
         { Index::loopLength, 1.0e30f, "loopLength", 8 },
         { Index::mode, 1.5f, "mode", 2 },
         { Index::soloBand, 0.2f, "soloBand", false },
@@ -108,20 +108,59 @@ TEST (LegacyProgramNodes, SteppedValuesFollowTheLegacyQuantisation)
     }
 }
 
-TEST (LegacyProgramNodes, ContinuousValuesPassUnclampedButNonFiniteOnesAreLeftOut)
+TEST (LegacyProgramNodes, ContinuousValuesPassUnclamped)
 {
     auto program = Builder::program (1, "", 0.0f);
     Builder::setParameter (program.data(), Index::mix, 1.75f);
     Builder::setParameter (program.data(), Index::splitLow, -0.25f);
-    Builder::setParameter (program.data(), Index::splitHigh, std::numeric_limits<float>::quiet_NaN());
-    Builder::setParameter (program.data(), Index::smoothLength, std::numeric_limits<float>::infinity());
 
     const auto tree = convert (Builder::bank (1, program));
     EXPECT_EQ ((double) valueOf (tree, "mix"), 1.75);
     EXPECT_EQ ((double) valueOf (tree, "splitLow"), -0.25);
-    EXPECT_FALSE (tree.getChildWithProperty ("id", "splitHigh").isValid());
-    EXPECT_FALSE (tree.getChildWithProperty ("id", "smoothLength").isValid());
-    EXPECT_EQ (tree.getNumChildren(), 9);
+    EXPECT_EQ (tree.getNumChildren(), 11);
+}
+
+TEST (LegacyProgramNodes, ANonFiniteValueRefusesTheWholeRecord)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct
+    {
+        std::vector<int> indexes;
+        float stored;
+    } cases[] = {
+        { { Index::splitHigh }, nan },
+        { { Index::smoothLength }, inf },
+        { { Index::mix }, -inf },
+        { { Index::loopLength }, nan },
+        { { Index::powerOn, Index::soloBand }, -inf },
+        { { Index::powerOn, Index::loopLength, Index::mode, Index::fadeIn, Index::fadeOut,
+            Index::smoothLength, Index::splitLow, Index::splitHigh, Index::soloBand, Index::mix }, nan },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto program = Builder::program (1, "Legacy", 0.5f);
+        juce::StringArray expected;
+        for (const int index : c.indexes)
+        {
+            Builder::setParameter (program.data(), index, c.stored);
+            expected.add ("Legacy program value " + juce::String (index) + " is not a finite number.");
+        }
+
+        juce::ValueTree tree ("PluginState");
+        const auto damage = appendLegacyProgramNodes (Builder::bank (1, program).data(), metaTexts, tree);
+        EXPECT_EQ (damage, expected) << c.stored;
+        EXPECT_EQ (tree.getNumChildren(), 0) << "nothing of a damaged record is taken";
+    }
+
+    // Values the product does not read may hold anything.
+    auto program = Builder::program (1, "", 0.5f);
+    Builder::setParameter (program.data(), 0, nan);
+    Builder::setParameter (program.data(), 47, inf);
+    juce::ValueTree tree ("PluginState");
+    EXPECT_TRUE (appendLegacyProgramNodes (Builder::bank (1, program).data(), metaTexts, tree).isEmpty());
+    EXPECT_EQ (tree.getNumChildren(), 11);
 }
 
 TEST (LegacyProgramNodes, AppendsNothingToAnInvalidTree)
