@@ -137,6 +137,7 @@ public:
     LULLSPAN_TEXT (dialogVisitWebsiteTitleSkarnel);
     LULLSPAN_TEXT (dialogVisitWebsiteTitlePellinor);
     LULLSPAN_TEXT_WITH (dialogVisitWebsitePrompt, "url");
+    LULLSPAN_TEXT_WITH (dialogVisitWebsiteFailed, "url");
     LULLSPAN_TEXT (downloadFilesDialogTitle);
     LULLSPAN_TEXT (downloadFilesDialogQuestionQuillform);
     LULLSPAN_TEXT (downloadFilesDialogQuestionDruvek);

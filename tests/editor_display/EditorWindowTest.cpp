@@ -3,6 +3,7 @@
 #include "core/preferences/PreferenceKeys.h"
 #include "core/preferences/Preferences.h"
 #include "product/editor/support/EditorHarness.h"
+#include "product/state/PluginState.h"
 #include "screens/main/MainMenu.h"
 #include "screens/main/MainScreen.h"
 #include "texts/Texts.h"
@@ -10,6 +11,11 @@
 #include "ui/controls/RegionClickControl.h"
 #include "ui/menu/BwLookAndFeel.h"
 #include "ui/menu/CallbackPopupMenu.h"
+#include "ui/menu/MenuHeaderItem.h"
+#include "ui/names/ElementNames.h"
+#include "ui/text/TextElement.h"
+
+#include <algorithm>
 
 #include <X11/Xlib.h>
 // Xlib names an event type so; the test means JUCE's key presses.
@@ -74,6 +80,18 @@ namespace
 
         PluginInstance instance;
     };
+
+    // Opens the main menu as a user does: a press on its button.
+    juce::Component* pressMainMenuButton (EditorWindow& test, AudioEditor& editor)
+    {
+        auto* button = editor.getMainScreen()->getMainMenu()->getButton();
+        const auto centre = button->getScreenBounds().getCentre();
+        if (! xdotool ({ "mousemove", juce::String (centre.x), juce::String (centre.y), "click", "1" }))
+            return nullptr;
+        pumpUntil ([&test] { return test.openMenuWindow() != nullptr; }, 2000);
+        pumpMessages (200);
+        return test.openMenuWindow();
+    }
 
     void collectButtons (juce::Component& c, std::vector<ClickControl*>& buttons)
     {
@@ -148,5 +166,169 @@ TEST_F (EditorWindow, CopyErrorsPutsTheReportOnTheClipboard)
     EXPECT_TRUE (juce::SystemClipboard::getTextFromClipboard().startsWith ("Text source: " + path + "\n\n"));
     // Any button closes the dialog.
     EXPECT_EQ (layer->getNumChildComponents(), 0);
+}
+} // namespace lullspan::test
+
+namespace lullspan::test
+{
+// The rows of the real main menu window: headers 29 pixels high (39 when
+// boxed), the level's leading spacer 8, section spacers their number, items
+// 19; the window as wide as its widest row asks.
+TEST_F (EditorWindow, TheMainMenusRowsHaveTheHeightsOfTheirKinds)
+{
+    auto& editor = show();
+    ASSERT_TRUE (editor.isShowing());
+    auto* window = pressMainMenuButton (*this, editor);
+    ASSERT_NE (window, nullptr);
+
+    // The same rows as the menu that opened: the fillers run again.
+    CallbackPopupMenu menu (instance.services(), StyleWrapper {});
+    MainMenu::fillMenu (instance.services(), menu);
+    auto* lookAndFeel = instance.services().getService<BwLookAndFeel> (ServiceDomain::Editor, "BwLookAndFeel");
+    struct Row
+    {
+        juce::String text;
+        int height;
+    };
+    std::vector<Row> expected;
+    int widest = 0;
+    int headers = 0;
+    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+    {
+        const auto& item = it.getItem();
+        const bool header = isMenuHeaderItem (item);
+        const auto& text = item.text;
+        int height = 19;
+        if (text == "##t")
+            height = 8;
+        else if (text.startsWith ("##"))
+            height = text.substring (2).getIntValue();
+        else if (header)
+            height = text.startsWith ("[]") ? 39 : 29;
+        headers += header && ! text.startsWith ("##") ? 1 : 0;
+        expected.push_back ({ text, height });
+        int w = 0, h = 0;
+        lookAndFeel->getIdealPopupMenuItemSizeWithOptions (text, false, header ? -1 : 0, w, h, {});
+        widest = juce::jmax (widest, w);
+    }
+    EXPECT_GE (headers, 3); // PRESET, SCALING and HELP
+
+    auto rows = window->getChildren();
+    std::sort (rows.begin(), rows.end(), [] (auto* a, auto* b) { return a->getY() < b->getY(); });
+    ASSERT_EQ ((size_t) rows.size(), expected.size());
+    int y = 0;
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        SCOPED_TRACE (expected[i].text);
+        EXPECT_EQ (rows[(int) i]->getY(), y);
+        EXPECT_EQ (rows[(int) i]->getHeight(), expected[i].height);
+        y += rows[(int) i]->getHeight();
+    }
+    EXPECT_EQ (window->getWidth(), widest);
+}
+
+// The mouse wheel over the rows of the system information scrolls the list,
+// as it does over the scroll bar: the dialog opened as a user opens it, from
+// the main menu.
+TEST_F (EditorWindow, TheWheelOverTheSystemInformationsRowsScrollsIt)
+{
+    auto& editor = show();
+    ASSERT_TRUE (editor.isShowing());
+    editor.setZoom (150);
+    pumpMessages (200);
+    auto* window = pressMainMenuButton (*this, editor);
+    ASSERT_NE (window, nullptr);
+    CallbackPopupMenu menu (instance.services(), StyleWrapper {});
+    MainMenu::fillMenu (instance.services(), menu);
+    int index = 0, chosen = -1;
+    for (juce::PopupMenu::MenuItemIterator it (menu); it.next(); ++index)
+        if (it.getItem().text == "System Information")
+            chosen = index;
+    ASSERT_GE (chosen, 0);
+    auto rows = window->getChildren();
+    std::sort (rows.begin(), rows.end(), [] (auto* a, auto* b) { return a->getY() < b->getY(); });
+    ASSERT_LT (chosen, rows.size());
+    const auto entry = rows[chosen]->getScreenBounds().getCentre();
+    ASSERT_TRUE (xdotool ({ "mousemove", juce::String (entry.x), juce::String (entry.y), "click", "1" }));
+
+    juce::Viewport* viewport = nullptr;
+    ASSERT_TRUE (pumpUntil (
+        [&]
+        {
+            std::function<juce::Viewport*(juce::Component&)> find = [&find] (juce::Component& c) -> juce::Viewport*
+            {
+                if (auto* v = dynamic_cast<juce::Viewport*> (&c))
+                    return v;
+                for (auto* child : c.getChildren())
+                    if (auto* v = find (*child))
+                        return v;
+                return nullptr;
+            };
+            viewport = find (*editor.getMainScreen()->getDialogLayer());
+            return viewport != nullptr;
+        },
+        2000));
+    pumpMessages (200);
+    ASSERT_TRUE (viewport->getVerticalScrollBar().isVisible());
+
+    std::vector<RegionClickControl*> textRows;
+    for (auto* child : viewport->getViewedComponent()->getChildren())
+        if (auto* row = dynamic_cast<RegionClickControl*> (child); row != nullptr && row->getBottom() < viewport->getHeight())
+            textRows.push_back (row);
+    ASSERT_GE (textRows.size(), 4u);
+    for (auto* row : textRows)
+    {
+        auto* text = dynamic_cast<TextElement*> (row->findElement (ControlElementNames::FRONT));
+        SCOPED_TRACE (text != nullptr ? text->getAttributedText().getText() : juce::String());
+        viewport->setViewPosition (0, 0);
+        pumpMessages (50);
+        const auto at = row->getScreenBounds().getCentre();
+        ASSERT_TRUE (xdotool ({ "mousemove", juce::String (at.x), juce::String (at.y), "click", "5" })); // down
+        pumpMessages (200);
+        EXPECT_GT (viewport->getViewPositionY(), 0);
+    }
+}
+} // namespace lullspan::test
+
+namespace lullspan::test
+{
+// Real presses at 100 % and 200 %: inside the power switch's drawn ring they
+// toggle it and never move a fade slider reaching under its box; on a fade
+// bar's visible end beside the ring they move that fade.
+TEST_F (EditorWindow, APressInsideThePowerRingNeverMovesAFade)
+{
+    auto& editor = show();
+    ASSERT_TRUE (editor.isShowing());
+    auto* screen = editor.getMainScreen();
+    auto* state = &static_cast<PluginState&> (instance.processor->getMessageState());
+    const StateUpdateContext host (StateUpdateContext::messageKind);
+    for (const int zoom : { 100, 200 })
+    {
+        SCOPED_TRACE (zoom);
+        editor.setZoom (zoom);
+        pumpMessages (300);
+        struct Case
+        {
+            juce::Point<int> at;
+            bool toggles;
+            bool movesFadeIn;
+            bool movesFadeOut;
+        };
+        for (const auto& c : { Case { { 250, 150 }, true, false, false }, Case { { 204, 152 }, true, false, false },
+                               Case { { 296, 152 }, true, false, false }, Case { { 184, 155 }, false, true, false },
+                               Case { { 316, 155 }, false, false, true } })
+        {
+            SCOPED_TRACE (c.at.toString());
+            state->fadeIn.setIndex (4, host);
+            state->fadeOut.setIndex (4, host);
+            const int power = state->powerOn.getIndex();
+            const auto at = screen->localPointToGlobal (c.at);
+            ASSERT_TRUE (xdotool ({ "mousemove", juce::String (at.x), juce::String (at.y), "click", "1" }));
+            pumpMessages (600); // past a double click's time
+            EXPECT_EQ (state->fadeIn.getIndex() != 4, c.movesFadeIn);
+            EXPECT_EQ (state->fadeOut.getIndex() != 4, c.movesFadeOut);
+            EXPECT_EQ (state->powerOn.getIndex() != power, c.toggles);
+        }
+    }
 }
 } // namespace lullspan::test

@@ -57,7 +57,7 @@ TEST (BuiltInTexts, DebugModeVerificationIsCleanToo)
 TEST (BuiltInTexts, RegistryHoldsEveryEntryOnceInTableOrder)
 {
     const auto entries = Texts::instance().getEntries();
-    ASSERT_EQ (entries.size(), 619u);
+    ASSERT_EQ (entries.size(), 620u);
 
     EXPECT_EQ (entries.front()->getId(), "emptyText");
     EXPECT_EQ (entries[4]->getId(), "mainMenuButton");
@@ -73,7 +73,7 @@ TEST (BuiltInTexts, RegistryHoldsEveryEntryOnceInTableOrder)
         withNames += entry->getDeclaredNames().empty() ? 0 : 1;
     }
 
-    EXPECT_EQ (withNames, 43);
+    EXPECT_EQ (withNames, 44);
     EXPECT_EQ (&entries[4]->getManager(), &Texts::instance());
     EXPECT_EQ (entries[4], &Texts::instance().mainMenuButton);
 }
@@ -113,7 +113,7 @@ TEST (BuiltInTexts, ResourceIsAValidTextsFile)
     const auto parsed = TextsFileParser::parse (BuiltInTexts::data(), BuiltInTexts::size());
 
     EXPECT_TRUE (parsed.errors.isEmpty());
-    EXPECT_EQ (parsed.texts.size(), 619u);
+    EXPECT_EQ (parsed.texts.size(), 620u);
 }
 } // namespace
 } // namespace lullspan

@@ -1,9 +1,12 @@
 #include "ui/menu/BwLookAndFeel.h"
 #include "ui/menu/CallbackPopupMenu.h"
+#include "ui/menu/MenuHeaderItem.h"
 #include "ui/menu/PopupCloseClickAbsorber.h"
 #include "ui/style/StylesCache.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <X11/Xlib.h>
 
@@ -239,16 +242,118 @@ TEST_F (MenuWindowFixture, ChoosingAnItemClosesTheAbsorber)
     auto* window = openMenuWindow();
     ASSERT_NE (window, nullptr);
 
-    // The second item: below the top spacer (JUCE adds half to its 8 px)
-    // and the first item of 19 px.
+    // The second item: below the top spacer of 8 px and the first item of
+    // 19 px.
     const auto area = window->getScreenBounds();
-    ASSERT_TRUE (clickAt ({ area.getCentreX(), area.getY() + 12 + 19 + 9 }));
+    ASSERT_TRUE (clickAt ({ area.getCentreX(), area.getY() + 8 + 19 + 9 }));
     pump (200);
     EXPECT_EQ (first, 0);
     EXPECT_EQ (second, 1);
     EXPECT_EQ (closed, 1);
     EXPECT_FALSE (absorber->isVisible());
     EXPECT_EQ (beneath.presses, 0);
+}
+
+// An icon of eight state images, each a 10 x 12 block of one colour,
+// placed right of the text and centred on it (the builder's name 34).
+std::unique_ptr<juce::Drawable> blockIcon (juce::Colour colour)
+{
+    auto icon = std::make_unique<juce::DrawableComposite>();
+    for (int s = 0; s < 8; ++s)
+    {
+        auto block = std::make_unique<juce::DrawablePath>();
+        juce::Path path;
+        path.addRectangle (0.0f, 0.0f, 10.0f, 12.0f);
+        block->setPath (path);
+        block->setFill (colour);
+        icon->addAndMakeVisible (block.release());
+    }
+    icon->setBoundingBox (juce::Rectangle<float> (0.0f, 0.0f, 10.0f, 12.0f));
+    icon->setName ("34");
+    return icon;
+}
+
+int pixelsOf (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour)
+{
+    int count = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            count += image.getPixelAt (x, y) == colour ? 1 : 0;
+    return count;
+}
+
+TEST_F (MenuWindowFixture, HeaderAndSpacerRowsTakeTheLookAndFeelsSizesAndShowTheirImages)
+{
+    const juce::Colour iconColour (0xffff00ff);
+    CallbackPopupMenu menu (provider, StyleWrapper());
+    juce::PopupMenu& rows = menu;
+    rows.addItem (makeMenuHeaderItem ("[]PRESET", false, blockIcon (iconColour)));
+    menu.addItem ([] {}, "One"); // after the builder's leading spacer
+    rows.addItem (makeMenuHeaderItem ("SCALING"));
+    menu.addItem ([] {}, "Two");
+    rows.addItem (makeMenuHeaderItem ("##3"));
+    menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&opener));
+    pump (300);
+    auto* window = openMenuWindow();
+    ASSERT_NE (window, nullptr);
+
+    struct Expected
+    {
+        juce::String text;
+        int height;
+        bool header, ticked;
+    };
+    // Boxed header, leading spacer, item, plain header, item, spacer: the
+    // heights the look-and-feel answers, nothing added.
+    const Expected expected[] = { { "[]PRESET", 39, true, false }, { "##t", 8, true, true }, { "One", 19, false, false },
+                                  { "SCALING", 29, true, false },  { "Two", 19, false, false }, { "##3", 3, true, false } };
+    auto children = window->getChildren();
+    std::sort (children.begin(), children.end(), [] (auto* a, auto* b) { return a->getY() < b->getY(); });
+    ASSERT_EQ (children.size(), (int) std::size (expected));
+
+    int widest = 0, y = 0;
+    for (int i = 0; i < children.size(); ++i)
+    {
+        const auto& e = expected[i];
+        SCOPED_TRACE (e.text);
+        auto* row = children[i];
+        EXPECT_EQ (row->getY(), y);
+        EXPECT_EQ (row->getHeight(), e.height);
+        y += row->getHeight();
+        auto* header = row->getNumChildComponents() > 0 ? dynamic_cast<MenuHeaderComponent*> (row->getChildComponent (0))
+                                                        : nullptr;
+        ASSERT_EQ (header != nullptr, e.header);
+        if (header != nullptr)
+        {
+            EXPECT_EQ (header->getText(), e.text);
+            ASSERT_NE (header->getItem(), nullptr);
+            EXPECT_EQ (header->getItem()->isTicked, e.ticked);
+            EXPECT_EQ (header->getBounds(), row->getLocalBounds());
+        }
+        int w = 0, h = 0;
+        lookAndFeel->getIdealPopupMenuItemSize (e.text, false, e.header ? -1 : 0, w, h);
+        EXPECT_EQ (h, e.height);
+        widest = juce::jmax (widest, w);
+    }
+    EXPECT_EQ (window->getWidth(), widest);
+    EXPECT_EQ (window->getHeight(), y);
+
+    // The boxed header's image lies in its row, right of its title; no
+    // other row shows it.
+    const auto picture = window->createComponentSnapshot (window->getLocalBounds());
+    EXPECT_EQ (pixelsOf (picture, children[0]->getBounds(), iconColour), 10 * 12);
+    EXPECT_EQ (pixelsOf (picture, window->getLocalBounds().withTrimmedTop (children[0]->getBottom()), iconColour), 0);
+
+    const auto dir = juce::File (LULLSPAN_SNAPSHOT_DIR).getChildFile ("ui_display");
+    dir.createDirectory();
+    for (const float scale : { 1.0f, 2.0f })
+    {
+        const auto file = dir.getChildFile ("menu_rows@" + juce::String ((int) scale) + "x.png");
+        file.deleteFile();
+        juce::FileOutputStream out (file);
+        EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (
+            window->createComponentSnapshot (window->getLocalBounds(), true, scale), out));
+    }
 }
 
 TEST_F (MenuWindowFixture, ADeletedTargetIsReleasedAndOneClickClosesTheAbsorber)

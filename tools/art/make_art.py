@@ -152,12 +152,25 @@ def icons():
 
 # --- Selector item, slider handles -----------------------------------------
 
+# A selector row lies 9 pixels below its title's 16-pixel box, so the box
+# covers the items' top 7 pixels; the item's label is centred on the item
+# above a 2-pixel border.
+SELECTOR_ITEM = (50, 35)
+SELECTOR_BODY = (8, 25)  # top and bottom of the body, clear of the title
+SELECTOR_BAR = 2
+
+
 def selector_item():
-    # Body (slot 0) above a bottom bar (slot 1); the top 4 pixels stay free
-    # for the row's title.
-    write("button_back.8.svg", 50, 28,
-          f'<path fill="{SLOT[0]}" d="M0 26V6.5A2.5 2.5 0 0 1 2.5 4H47.5A2.5 2.5 0 0 1 50 6.5V26Z"/>\n'
-          + f'<rect x="0" y="26" width="50" height="2" fill="{SLOT[1]}"/>\n',
+    # Body (slot 0) over a bar (slot 1). The body starts below the title's
+    # box; the free strip under the bar makes the item tall enough that its
+    # centred label sits in the middle of the body.
+    w, h = SELECTOR_ITEM
+    top, bottom = SELECTOR_BODY
+    r = 2.5
+    write("button_back.8.svg", w, h,
+          f'<path fill="{SLOT[0]}" d="M0 {num(bottom)}V{num(top + r)}A{num(r)} {num(r)} 0 0 1 {num(r)} {num(top)}'
+          f'H{num(w - r)}A{num(r)} {num(r)} 0 0 1 {num(w)} {num(top + r)}V{num(bottom)}Z"/>\n'
+          + f'<rect x="0" y="{num(bottom)}" width="{w}" height="{SELECTOR_BAR}" fill="{SLOT[1]}"/>\n',
           title="Selector item")
 
 

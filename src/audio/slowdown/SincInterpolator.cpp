@@ -26,6 +26,31 @@ float cutoffFor (double rate) noexcept
     return cutoff >= 1.0f / 32.0f ? cutoff : 1.0f;
 }
 
+// A read position as the whole sample its kernel is built around and the
+// fraction beyond it. A position a hair below a whole sample has a fraction
+// that rounds to 1 in single precision; its kernel would then sit one tap
+// early and sound slightly different from the kernel of the whole sample.
+// Whole-sample positions are common (whole tempi at common rates), and which
+// side of the sample their rounding falls on changes with where the cycle was
+// last taken from the transport, so such a position is read as the whole
+// sample itself.
+struct ReadPoint
+{
+    explicit ReadPoint (double position) noexcept
+        : floorPosition (std::floor (position)),
+          fraction (static_cast<float> (position - floorPosition))
+    {
+        if (fraction >= 1.0f)
+        {
+            floorPosition += 1.0;
+            fraction = 0.0f;
+        }
+    }
+
+    double floorPosition;
+    float fraction;
+};
+
 struct Bounds
 {
     explicit Bounds (const StereoHistory& history) noexcept
@@ -98,8 +123,8 @@ void readOne (const StereoHistory& history, int samplesFromEnd, float& left, flo
         return;
 
     const Bounds bounds (history);
-    const double position = (static_cast<double> (bounds.writeIndex) - static_cast<double> (samplesFromEnd)) - delay;
-    const double floorPosition = std::floor (position);
+    const ReadPoint point ((static_cast<double> (bounds.writeIndex) - static_cast<double> (samplesFromEnd)) - delay);
+    const double floorPosition = point.floorPosition;
 
     // Before the oldest readable sample, or so far beyond the newest that
     // no tap reads anything.
@@ -117,8 +142,8 @@ void readOne (const StereoHistory& history, int samplesFromEnd, float& left, flo
         return;
     }
 
-    const auto fraction = static_cast<float> (position - floorPosition);
-    readAround (kernelFor (fraction, cutoffFor (rate)), history, bounds, static_cast<int> (floorPosition), left, right);
+    readAround (kernelFor (point.fraction, cutoffFor (rate)), history, bounds, static_cast<int> (floorPosition), left,
+                right);
 }
 } // namespace
 
@@ -183,14 +208,14 @@ void readReplayRun (const StereoHistory& history, SincKernelCache& kernels, cons
     for (int r = 0; r < 4 && begin + r < end; ++r)
     {
         const int i = begin + r;
-        const double position = (static_cast<double> (bounds.writeIndex) - static_cast<double> (run.blockLength - i))
-                                - delayAt (i);
-        const double floorPosition = std::floor (position);
+        const ReadPoint point ((static_cast<double> (bounds.writeIndex) - static_cast<double> (run.blockLength - i))
+                               - delayAt (i));
+        const double floorPosition = point.floorPosition;
         // Lanes far outside the history (or not a number) take the slow path.
         if (floorPosition >= static_cast<double> (bounds.oldest) - positionMargin
             && floorPosition <= static_cast<double> (bounds.writeIndex) + positionMargin)
         {
-            lanes[r].kernel = &kernels.get (static_cast<float> (position - floorPosition), cutoff);
+            lanes[r].kernel = &kernels.get (point.fraction, cutoff);
             lanes[r].floorPosition = static_cast<int> (floorPosition);
         }
     }

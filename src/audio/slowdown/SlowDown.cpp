@@ -19,6 +19,16 @@ int kernelHalfWidth (const SincInterpolatorSettings& settings) { return settings
 // tempi at common rates) and the rounding of the position arithmetic would
 // otherwise move their restart a sample late half of the time.
 constexpr double startTolerance = 1.0e-3;
+
+// The gain of sample i of a crossfade that starts at fadeStart (a whole
+// sample, relative to this sub-block). Taken from the sample's place in the
+// fade rather than summed step by step: a sum restarts at every sub-block, so
+// its rounding, and with it the output, would follow where the host cut its
+// blocks.
+float crossfadeGain (int i, double fadeStart, float gainStep) noexcept
+{
+    return (float) ((double) i - fadeStart) * gainStep;
+}
 } // namespace
 
 SlowDown::SlowDown (const ServiceProvider& serviceProvider, StereoBlock& band,
@@ -142,9 +152,9 @@ void SlowDown::replay (int n)
         {
             const double fadeStart = nextFirstSample - (double) fadeLength;
             const int from = (int) std::clamp (fadeStart, 0.0, numSamples);
-            float g = (float) ((double) from - fadeStart) * gainStep;
-            for (int i = from; i < end; ++i, g += gainStep)
+            for (int i = from; i < end; ++i)
             {
+                const float g = crossfadeGain (i, fadeStart, gainStep);
                 block.left[i] = block.left[i] * (1.0f - g) + recordedInput (0, n, i) * g;
                 block.right[i] = block.right[i] * (1.0f - g) + recordedInput (1, n, i) * g;
             }
@@ -154,9 +164,9 @@ void SlowDown::replay (int n)
             const int to = (int) std::clamp (firstSample + (double) fadeLength, 0.0, numSamples);
             // Where the previous cycle would have gone on had it not restarted.
             readReplayRun (history, kernels, { n, begin, to, start, v, fullCycleDelay }, previousLeft, previousRight);
-            float g = (float) ((double) begin - firstSample) * gainStep;
-            for (int i = begin; i < to; ++i, g += gainStep)
+            for (int i = begin; i < to; ++i)
             {
+                const float g = crossfadeGain (i, firstSample, gainStep);
                 block.left[i] = block.left[i] * g + previousLeft[i] * (1.0f - g);
                 block.right[i] = block.right[i] * g + previousRight[i] * (1.0f - g);
             }

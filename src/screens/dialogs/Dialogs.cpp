@@ -2,6 +2,7 @@
 
 #include "core/events/AbstractEventDispatcher.h"
 #include "core/events/CollectingEventFactory.h"
+#include "core/events/Event.h"
 #include "core/util/MessageThreadCheck.h"
 #include "screens/dialogs/ConfirmDialog.h"
 #include "screens/dialogs/MultiMessageDialog.h"
@@ -28,6 +29,18 @@ namespace
     {
         static const juce::Identifier name ("DirectEventFactory");
         return name;
+    }
+
+    // Opens the page; when no browser can be started, says so in an error
+    // dialog that shows the address for the user to copy. Looks the dialogs
+    // up at the time, as the question may outlive the service.
+    void openOrReport (const ServiceProvider& services, const juce::String& url)
+    {
+        if (LinkOpener::open (url))
+            return;
+        if (auto* dialogs = services.findService<Dialogs> (ServiceDomain::Editor))
+            dialogs->handleEvent (StringEvent (EventId::Error, Texts::instance().dialogVisitWebsiteFailed.getTextWithReplacements (
+                                                                   { { "url", escapeMarkup (url) } })));
     }
 
     template <typename DialogType>
@@ -97,10 +110,10 @@ void Dialogs::confirmOpenWebsite (const juce::String& title, const juce::URL& ur
     prepare (*dialog);
     place (*dialog, getServiceProvider(), layer.getComponent())
         .openWithCallback (
-            [target = url.toString (true)] (const int& index)
+            [target = url.toString (true), services = &getServiceProvider()] (const int& index)
             {
                 if (index == 0)
-                    LinkOpener::open (target);
+                    openOrReport (*services, target);
             });
 }
 

@@ -90,7 +90,9 @@ void SystemInformationDialog::layout()
 {
     if (content == nullptr || list == nullptr)
         return;
-    const int contentWidth = content->getWidth();
+    // Texts wrap at the text column, the list's width: the content also holds
+    // the scroll bar's strip, and text laid out into it would be hidden.
+    const int textWidth = list->getWidth();
     int y = 0;
     for (const auto& section : sections)
     {
@@ -98,7 +100,7 @@ void SystemInformationDialog::layout()
         if (section.titleRow != nullptr)
         {
             section.titleRow->setTopLeftPosition (0, y);
-            fitTextRow (section.titleRow, contentWidth);
+            fitTextRow (section.titleRow, textWidth);
             y += section.titleRow->getHeight();
         }
 
@@ -111,14 +113,17 @@ void SystemInformationDialog::layout()
         if (! section.nameRows.empty())
         {
             const int valueX = nameIndent + nameWidth + columnGap;
-            const int valueWidth = contentWidth - valueX;
+            const int valueWidth = textWidth - valueX;
             for (size_t i = 0; i < section.nameRows.size(); ++i)
             {
-                section.nameRows[i]->setTopLeftPosition (nameIndent, y);
+                auto* nameRow = section.nameRows[i];
+                nameRow->setTopLeftPosition (nameIndent, y);
                 auto* valueRow = section.valueRows[i];
                 fitTextRow (valueRow, valueWidth);
                 valueRow->setTopLeftPosition (valueX, y);
-                y += valueRow->getHeight();
+                // A value that wraps makes its row taller; an empty one
+                // still keeps the line of its name.
+                y += juce::jmax (valueRow->getHeight(), nameRow->getHeight());
             }
         }
         y += sectionSpacing;

@@ -16,6 +16,7 @@
 #include "ui/menu/BwLookAndFeel.h"
 #include "ui/menu/CallbackPopupMenu.h"
 #include "ui/menu/MainMenuBuilder.h"
+#include "ui/menu/MenuHeaderItem.h"
 #include "ui/names/ElementNames.h"
 #include "ui/style/BaseStyles.h"
 
@@ -133,12 +134,16 @@ void MainMenu::fillMenu (const ServiceProvider& services, CallbackPopupMenu& men
         const auto fillers = builder->getSection (section);
         if (fillers.empty())
             continue;
+        juce::PopupMenu& rows = menu; // headers and spacers are rows without an action
         if (titles[section].isNotEmpty())
-            menu.addSectionHeader (titles[section]);
+            rows.addItem (makeMenuHeaderItem (titles[section]));
         for (const auto& filler : fillers)
             if (filler)
                 filler (menu);
-        menu.addSectionHeader (lookAndFeel->getSettings().spacerMark + juce::String (spacerHeight));
+        // Items of later sections follow this one's spacer: no leading
+        // spacer of the level between them.
+        menu.getBuilder().markLeadingSpacerPlaced();
+        rows.addItem (makeMenuHeaderItem (lookAndFeel->getSettings().spacerMark + juce::String (spacerHeight)));
     }
 }
 

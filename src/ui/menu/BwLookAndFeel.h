@@ -18,10 +18,12 @@ namespace lullspan
 // headers, spacer rows), per-state item icons placed by rules written into
 // the icon's name, and the tracking of every menu window it prepares.
 //
-// JUCE draws section headers through its own header component, which passes
-// no item (so a header has no image) and adds half the ideal height and a
-// quarter of the ideal width to what getIdealPopupMenuItemSize answers. The
-// header drawing here serves both that path and header items drawn directly.
+// JUCE draws section-header items through its own header component, which
+// passes no item (so a header has no image) and adds half the ideal height
+// and a quarter of the ideal width to what getIdealPopupMenuItemSize
+// answers. This system's menus therefore add their headers and spacers as
+// items with a component of their own (MenuHeaderItem.h), which draws
+// through drawHeader; the header paths of JUCE's interface draw the same.
 class BwLookAndFeel : public juce::LookAndFeel_V1, public MenuLayoutMark, public Service
 {
 public:
@@ -116,9 +118,12 @@ public:
     bool drawItemIcon (juce::Graphics& g, const juce::Drawable* icon, bool isActive, bool isHighlighted, bool isTicked,
                        juce::Rectangle<int> itemArea, juce::Rectangle<float> textBounds) const;
 
-private:
+    // A section header, or nothing for a spacer text; the image, when given,
+    // is placed as an item icon beside the text.
     void drawHeader (juce::Graphics& g, const juce::Rectangle<int>& area, const juce::String& text,
                      const juce::Drawable* image);
+
+private:
 
     MenuWindowHandler windowHandler;
     MenuCloseListener::Ptr pendingCloseListener;

@@ -4,6 +4,7 @@
 #include "ui/controls/CompositeControl.h"
 #include "ui/elements/SvgElement.h"
 #include "ui/menu/BwLookAndFeel.h"
+#include "ui/menu/MenuHeaderItem.h"
 
 namespace lullspan
 {
@@ -154,10 +155,7 @@ void MenuBuilder::addItem (const juce::String& text, int itemId, MenuItemOptions
     if (! t.hasItems && ! t.headerAdded)
     {
         t.headerAdded = true;
-        juce::PopupMenu::Item header (settings.spacerMark + "t");
-        header.isSectionHeader = true;
-        header.isTicked = true;
-        t.menu->addItem (std::move (header));
+        t.menu->addItem (makeMenuHeaderItem (settings.spacerMark + "t", true));
     }
     t.hasItems = true;
     t.headerAdded = false;
@@ -177,6 +175,11 @@ void MenuBuilder::addItem (const juce::String& text, int itemId, MenuItemOptions
 
     if (control != nullptr && options.addElement.value_or (addElements))
         addElement (itemId, options);
+}
+
+void MenuBuilder::markLeadingSpacerPlaced()
+{
+    targets.back().headerAdded = true;
 }
 
 void MenuBuilder::addElement (int itemId, MenuItemOptions& options)

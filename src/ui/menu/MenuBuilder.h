@@ -42,7 +42,14 @@ public:
     // Replaces the lists by the style's; an empty style changes nothing.
     void setStyle (const StyleWrapper& style);
 
+    // Before the first item of a menu level, unless the level already has
+    // items or its leading spacer, adds that spacer (a ticked header row of
+    // the spacer mark and "t"); then the item.
     void addItem (const juce::String& text, int itemId, MenuItemOptions& options, bool enabled, bool ticked);
+
+    // The current level counts as having its leading spacer: the next item
+    // adds none.
+    void markLeadingSpacerPlaced();
 
     // The composite of eight state images an item's icons become.
     std::unique_ptr<juce::DrawableComposite> createIcon (const std::array<SvgReference, 8>& icons,

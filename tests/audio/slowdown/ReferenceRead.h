@@ -14,7 +14,9 @@ namespace lullspan::test
 // otherwise 63 taps around floor(P), each weighted by the cut-off sinc times
 // the sinc-lobe window (both from the shared table, their arguments stepped
 // by addition), taps before the oldest sample skipped and taps beyond the
-// newest repeating the last sample read. Sums run tap by tap in order.
+// newest repeating the last sample read. Sums run tap by tap in order. A
+// position whose fraction rounds to 1 in single precision is read at the next
+// whole sample with a fraction of 0.
 inline void referenceRead (const StereoHistory& history, int samplesFromEnd, float& left, float& right, double delay,
                            double rate)
 {
@@ -28,7 +30,13 @@ inline void referenceRead (const StereoHistory& history, int samplesFromEnd, flo
     const int mask = history.mask();
     const int writeIndex = history.writeIndex();
     const double position = static_cast<double> (writeIndex - samplesFromEnd) - delay;
-    const double floorPosition = std::floor (position);
+    double floorPosition = std::floor (position);
+    float frac = static_cast<float> (position - floorPosition);
+    if (frac == 1.0f)
+    {
+        floorPosition += 1.0;
+        frac = 0.0f;
+    }
     const int oldest = writeIndex - std::min (history.capacity(), history.filled() + half);
     if (floorPosition < static_cast<double> (oldest))
         return;
@@ -50,7 +58,6 @@ inline void referenceRead (const StereoHistory& history, int samplesFromEnd, flo
         cutoff = 1.0f;
 
     const int first = static_cast<int> (floorPosition) - half;
-    const float frac = static_cast<float> (position - floorPosition);
     const float kernelStep = pi * cutoff * sinc.inverseStep();
     const float windowStep = (2.0f * pi / static_cast<float> (taps)) * sinc.inverseStep();
     const float offset0 = -static_cast<float> (half) - frac;

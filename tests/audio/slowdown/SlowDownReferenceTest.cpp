@@ -23,8 +23,8 @@ constexpr float outputTolerance = 1.0e-5f;
 
 // The effect written out sample by sample over the tap-by-tap read: its own
 // history, the cycle of every sample found from the transport, the delay
-// v (i - t_k) computed afresh for each sample, and the crossfades with gains
-// accumulated as the effect accumulates them.
+// v (i - t_k) computed afresh for each sample, and the crossfades with the
+// gain of each sample taken from its place in the fade, (i - fade start) / N.
 class ReferenceEffect
 {
 public:
@@ -73,10 +73,7 @@ public:
                 const double fadeStart = firstSample (c + 1) - shape.length;
                 if ((double) i >= fadeStart)
                 {
-                    const double from = std::max (0.0, fadeStart);
-                    float g = (float) (from - fadeStart) * step;
-                    for (int j = (int) from; j < i; ++j)
-                        g += step;
+                    const float g = (float) ((double) i - fadeStart) * step;
                     left[i] = left[i] * (1.0f - g) + inLeft[(size_t) i] * g;
                     right[i] = right[i] * (1.0f - g) + inRight[(size_t) i] * g;
                 }
@@ -86,10 +83,7 @@ public:
                 const double begin = firstSample (c);
                 if ((double) i < begin + shape.length)
                 {
-                    const double from = std::max (0.0, begin);
-                    float g = (float) (from - begin) * step;
-                    for (int j = (int) from; j < i; ++j)
-                        g += step;
+                    const float g = (float) ((double) i - begin) * step;
                     float previousLeft = 0.0f, previousRight = 0.0f;
                     referenceRead (history, n - i, previousLeft, previousRight, delay + v * cycle, 1.0 - v);
                     left[i] = left[i] * g + previousLeft * (1.0f - g);

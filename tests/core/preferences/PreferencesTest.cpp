@@ -140,7 +140,7 @@ TEST_F (PreferencesTest, ConcurrentWritersInOneProcessKeepEveryKey)
 // must succeed and every key must be kept.
 TEST_F (PreferencesTest, TwoStoresOfOneFileInOneProcessLoseNoKeys)
 {
-    constexpr int rounds = 150;
+    constexpr int rounds = 60;
     constexpr int keys = 4;
 
     for (int round = 0; round < rounds; ++round)

@@ -7,6 +7,7 @@
 #include "screens/main/MainScreen.h"
 #include "ui/menu/CallbackPopupMenu.h"
 #include "ui/menu/MainMenuBuilder.h"
+#include "ui/menu/MenuHeaderItem.h"
 
 #include <algorithm>
 #include <limits>
@@ -159,7 +160,7 @@ namespace
         for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
         {
             const auto& item = it.getItem();
-            items.push_back ({ item.text, item.isSectionHeader, item.isEnabled, item.isTicked });
+            items.push_back ({ item.text, isMenuHeaderItem (item), item.isEnabled, item.isTicked });
         }
         return items;
     }

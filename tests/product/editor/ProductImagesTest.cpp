@@ -34,7 +34,7 @@ namespace
             { ProductImages::menuTick(), "menu_tick.svg", 12, 12, {} },
             { ProductImages::logoMouseOver(), "logo_mouse_over.1a.svg", 140, 34, { &P::logoStyle } },
             { ProductImages::knobShadow(), "knob_shadow.1a.svg", 120, 84, { &P::knobShadowStyle } },
-            { ProductImages::buttonBack(), "button_back.8.svg", 50, 28, { &P::selectorItemBackStyle } },
+            { ProductImages::buttonBack(), "button_back.8.svg", 50, 35, { &P::selectorItemBackStyle } },
             { ProductImages::loadFile(), "load_file.1a.svg", 16, 16, {} },
             { ProductImages::productName(), "product_name.1a.svg", 160, 16, { &P::logoStyle } },
             { ProductImages::knobBackground(), "knob_backgroung.svg", 100, 64, {} },

@@ -9,6 +9,7 @@
 #include "ui/elements/LabelElement.h"
 #include "ui/names/ElementNames.h"
 #include "ui/support/SyntheticMouse.h"
+#include "ui/text/EscapeMarkup.h"
 #include "ui/text/TextElement.h"
 
 #include <set>
@@ -153,6 +154,36 @@ TEST (DialogsService, TwentyErrorRowsScroll)
     ASSERT_EQ (rows.size(), 20u);
     EXPECT_EQ (rows[1]->getY(), rows[0]->getHeight() + 14);
     EXPECT_EQ (list->getHeight(), rows.back()->getBottom() + 14);
+}
+
+// Long paths wrap, also without a space in them, so that the whole path can
+// be read inside the dialog's text column.
+TEST (DialogsService, ErrorRowsShowLongPathsWhole)
+{
+    const juce::String longName = "/home/user/Presets/" + juce::String::repeatedString ("n", 300) + ".fxp";
+    const juce::String markedName = "/home/user/Presets/" + juce::String::repeatedString ("odd[x|link|y]^name_", 12) + ".fxp";
+    const juce::String spacedName = "/home/user/My Presets/" + juce::String::repeatedString ("Long_Folder_Name-", 10) + "/a.fxp";
+    for (const auto& path : { longName, markedName, spacedName })
+    {
+        SCOPED_TRACE (path);
+        DialogFixture f;
+        f.initialize();
+        f.postError ("Preset failed to load\nThe file " + escapeMarkup (path) + " could not be read.");
+        ASSERT_EQ (f.getNumOpen(), 1);
+        const auto s = shown (*f.getOverlay (0));
+        ASSERT_NE (s.viewport, nullptr);
+        auto* list = s.viewport->getViewedComponent();
+        const auto rows = findAll<RegionClickControl> (*list);
+        ASSERT_EQ (rows.size(), 1u);
+        auto* text = dynamic_cast<TextElement*> (rows[0]->findElement (ControlElementNames::FRONT));
+        ASSERT_NE (text, nullptr);
+        EXPECT_EQ (text->getAttributedText().getText(), "The file " + path + " could not be read.");
+        EXPECT_LE (rows[0]->getRight(), list->getWidth());
+        text->prepareLayout();
+        EXPECT_GE (text->getTextLayout().getNumLines(), 4);
+        for (const auto& line : text->getTextLayout())
+            EXPECT_LE (line.getLineBoundsX().getEnd(), (float) rows[0]->getWidth() + 0.01f);
+    }
 }
 
 // Errors posted before the layer exists, or after it went, are held and
@@ -323,6 +354,51 @@ TEST (DialogsService, OnlyOkOpensTheWebsite)
     ASSERT_EQ (runs.size(), 1);
     EXPECT_EQ (runs[0][1], url.toString (true));
     EXPECT_TRUE (runs[0][1].contains ("product=Lullspan"));
+}
+
+// When no browser can be started, "OK" says so in an error dialog that
+// shows the whole address as written, markup characters included, for the
+// user to copy.
+TEST (DialogsService, OkWithoutABrowserShowsTheAddressInAnError)
+{
+    loadBuiltInTexts();
+    const char* old = std::getenv ("PATH");
+    const juce::String oldPath = old != nullptr ? old : "";
+    ::setenv ("PATH", "/nonexistent-lullspan-dir", 1);
+
+    const juce::String address ("https://www.example.com/[docs]|x^?product=Lullspan&version=1.1.12");
+    for (const int button : { 0, 1 })
+    {
+        DialogFixture f;
+        f.initialize();
+        f.dialogs->confirmOpenWebsite ("Visit", juce::URL (address));
+        ASSERT_EQ (f.getNumOpen(), 1);
+        auto buttons = findAll<ClickControl> (*f.getOverlay (0));
+        buttons.erase (std::remove_if (buttons.begin(), buttons.end(),
+                                       [] (ClickControl* c) { return dynamic_cast<RegionClickControl*> (c) != nullptr; }),
+                       buttons.end());
+        ASSERT_EQ (buttons.size(), 2u);
+        buttons[(size_t) button]->performClick ({});
+
+        if (button == 1)
+        {
+            EXPECT_EQ (f.getNumOpen(), 0) << "Cancel reports nothing";
+            continue;
+        }
+
+        ASSERT_EQ (f.getNumOpen(), 1);
+        const auto s = shown (*f.getOverlay (0));
+        const auto expected = Texts::instance().dialogVisitWebsiteFailed.getTextWithReplacements ({ { "url", "" } });
+        EXPECT_TRUE (s.title.equalsIgnoreCase (expected.upToFirstOccurrenceOf ("\n", false, false))) << s.title;
+        juce::String shownText;
+        for (auto* row : findAll<RegionClickControl> (*s.panel))
+            if (auto* text = dynamic_cast<TextElement*> (row->findElement (ControlElementNames::FRONT)))
+                for (const auto& run : text->getRuns())
+                    shownText << run.text;
+        EXPECT_TRUE (shownText.contains (juce::URL (address).toString (true))) << shownText;
+    }
+
+    ::setenv ("PATH", oldPath.toRawUTF8(), 1);
 }
 
 // Links in a row go to the dialog's opener; without one they do nothing.

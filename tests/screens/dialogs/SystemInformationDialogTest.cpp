@@ -165,6 +165,55 @@ TEST (SystemInformationDialog, SectionWithoutTitleListsItsRows)
     EXPECT_EQ (dialog->getList()->getHeight(), afterRows + sections[1].titleRow->getHeight() + 14);
 }
 
+TEST (SystemInformationDialog, NoRowsOverlapAndLongValuesWrapInTheTextColumn)
+{
+    const juce::String hash ("3f9a1c0d5e7b2a4968f1c3e5d7b9a0c2e4f6a8b0c1d2e3f4a5b6c7d8e9f0a1b2");
+    const juce::String path ("/home/someone/.vst3/" + juce::String::repeatedString ("Lullspan", 12) + ".vst3/Contents");
+    const juce::String words ("a value of many words that is longer than the value column is wide, so that it wraps");
+    DialogFixture f;
+    auto* dialog = open (f, report ({ section ("System", { { "Language", "de" }, { "Region", "" }, { "Memory", "16 GB" } }),
+                                      section ("Build", { { "Hash", hash }, { "Path", path }, { "Text", words },
+                                                          { "Empty", "" } }) }));
+    ASSERT_NE (dialog, nullptr);
+
+    std::vector<RegionClickControl*> rows;
+    for (const auto& s : dialog->getSections())
+    {
+        rows.push_back (s.titleRow);
+        rows.insert (rows.end(), s.nameRows.begin(), s.nameRows.end());
+        rows.insert (rows.end(), s.valueRows.begin(), s.valueRows.end());
+    }
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (size_t j = i + 1; j < rows.size(); ++j)
+            EXPECT_FALSE (rows[i]->getBounds().intersects (rows[j]->getBounds()))
+                << shownText (rows[i]) << " / " << shownText (rows[j]);
+
+    // An empty value keeps its name's line: the next name starts below it.
+    const auto& system = dialog->getSections().at (0);
+    EXPECT_GE (system.nameRows.at (2)->getY(), system.nameRows.at (1)->getBottom());
+    EXPECT_GT (system.nameRows.at (1)->getHeight(), 0);
+
+    // Whole values, each within the text column (clear of the scroll bar's
+    // strip), the long ones on several lines.
+    const auto& build = dialog->getSections().at (1);
+    const int listWidth = dialog->getList()->getWidth();
+    const juce::String expected[] = { hash, path, words, {} };
+    for (size_t i = 0; i < build.valueRows.size(); ++i)
+    {
+        auto* row = build.valueRows[i];
+        SCOPED_TRACE (expected[i]);
+        EXPECT_EQ (shownText (row), expected[i]);
+        EXPECT_LE (row->getRight(), listWidth);
+        auto* text = dynamic_cast<TextElement*> (row->findElement (ControlElementNames::FRONT));
+        ASSERT_NE (text, nullptr);
+        text->prepareLayout();
+        for (const auto& line : text->getTextLayout())
+            EXPECT_LE (line.getLineBoundsX().getEnd(), (float) row->getWidth() + 0.01f);
+        if (expected[i].isNotEmpty())
+            EXPECT_GT (row->getHeight(), build.nameRows[i]->getHeight());
+    }
+}
+
 TEST (SystemInformationDialog, CopiedTextAlignsValuesOnTabStops)
 {
     struct Case

@@ -12,6 +12,7 @@
 #include "ui/menu/BwLookAndFeel.h"
 #include "ui/menu/CallbackPopupMenu.h"
 #include "ui/svg/UiCache.h"
+#include "ui/menu/MenuHeaderItem.h"
 
 namespace lullspan::test
 {
@@ -126,7 +127,7 @@ TEST (HelpMenuSection, ListsTheEntriesTheStateCallsFor)
         for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
         {
             const auto& item = it.getItem();
-            if (item.isSectionHeader)
+            if (isMenuHeaderItem (item))
                 continue;
             // "Update Available" is a rich item: its text leads with the
             // markup of its icon (the update marker), the others are plain.

@@ -12,6 +12,7 @@
 #include "ui/style/StylesCache.h"
 #include "ui/svg/UiCache.h"
 #include "testkit/TestStyles.h"
+#include "ui/menu/MenuHeaderItem.h"
 
 #include <X11/Xlib.h>
 
@@ -206,7 +207,7 @@ TEST_F (PresetFileDialogsTest, PresetSectionListsLoadThenSave)
     builder.getSection (2).front() (menu);
     juce::StringArray texts;
     for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
-        if (! it.getItem().isSectionHeader)
+        if (! isMenuHeaderItem (it.getItem()))
             texts.add (it.getItem().text);
     EXPECT_EQ (texts, juce::StringArray ({ "Load FXP", "Save FXP" }));
 

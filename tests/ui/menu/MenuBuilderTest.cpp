@@ -3,6 +3,7 @@
 #include "ui/menu/CallbackPopupMenu.h"
 #include "ui/menu/MainMenuBuilder.h"
 #include "ui/menu/MenuTestServices.h"
+#include "ui/menu/MenuHeaderItem.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +34,13 @@ TEST (CallbackPopupMenu, NumbersItemsFromOneAfterOneHeader)
 
     const auto items = itemsOf (menu);
     ASSERT_EQ (items.size(), 4u);
-    EXPECT_TRUE (items[0]->isSectionHeader);
+    EXPECT_TRUE (isMenuHeaderItem (*items[0]));
+    EXPECT_FALSE (items[0]->isEnabled);
     EXPECT_TRUE (items[0]->isTicked);
     EXPECT_EQ (items[0]->text, "##t");
     for (int i = 1; i <= 3; ++i)
     {
-        EXPECT_FALSE (items[(size_t) i]->isSectionHeader);
+        EXPECT_FALSE (isMenuHeaderItem (*items[(size_t) i]));
         EXPECT_EQ (items[(size_t) i]->itemID, i);
     }
     EXPECT_FALSE (items[2]->isEnabled);

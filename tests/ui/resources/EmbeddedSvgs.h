@@ -32,7 +32,7 @@ inline const std::vector<ExpectedSvg>& productSvgs()
         { "power_button.8a.svg", 138, 102, { 1, 2, 3 }, false },
         { "knob_shadow.1a.svg", 120, 84, {}, false },
         { "knob_backgroung.svg", 100, 64, {}, false },
-        { "button_back.8.svg", 50, 28, { 0, 1 }, false },
+        { "button_back.8.svg", 50, 35, { 0, 1 }, false },
         { "slider_button.8a.svg", 18, 18, { 0, 1, 7 }, false },
         { "slider_button_hover.8a.svg", 18, 18, { 0, 1, 7 }, false },
         { "slider_button_active.8a.svg", 18, 18, { 0, 1, 7 }, false },

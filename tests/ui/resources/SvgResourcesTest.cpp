@@ -155,9 +155,13 @@ TEST (SvgResources, SlotsRecolourTheirOwnParts)
         juce::uint32 expected;
     };
     const Case cases[] {
-        { "button_back.8.svg", { { 0, 0x00ffffff }, { 1, 0xff00ff00 } }, { 25, 27 }, 0xff00ff00 },
+        { "button_back.8.svg", { { 0, 0x00ffffff }, { 1, 0xff00ff00 } }, { 25, 26 }, 0xff00ff00 },
         { "button_back.8.svg", { { 0, 0x00ffffff }, { 1, 0xff00ff00 } }, { 25, 15 }, 0x00000000 },
         { "button_back.8.svg", { { 0, 0xffff0000 }, { 1, 0x00ffffff } }, { 25, 15 }, 0xffff0000 },
+        // The strip above the body (under the row's title) and the one below
+        // the bar stay clear.
+        { "button_back.8.svg", { { 0, 0xffff0000 }, { 1, 0xff00ff00 } }, { 25, 5 }, 0x00000000 },
+        { "button_back.8.svg", { { 0, 0xffff0000 }, { 1, 0xff00ff00 } }, { 25, 31 }, 0x00000000 },
         { "power_button.8a.svg", { { 1, 0xffff0000 }, { 2, 0x00ffffff }, { 3, 0x00ffffff } }, { 69, 46 }, 0xffff0000 },
         { "power_button.8a.svg", { { 1, 0x00ffffff }, { 2, 0x00ffffff }, { 3, 0xff0000ff } }, { 69, 18 }, 0xff0000ff },
         { "power_button.8a.svg", { { 1, 0x00ffffff }, { 2, 0xffff0000 }, { 3, 0x00ffffff } }, { 69, 20 }, 0xffff0000 },
@@ -226,7 +230,8 @@ namespace
 
 // Where each slot's parts lie: the power button's glass covers exactly the
 // oscilloscope inside the switch, its rim surrounds the glass and its symbol
-// sits on it; the selector item's bar runs along its bottom edge.
+// sits on it; the selector item's body starts below the 7 pixels its row's
+// title covers, and its bar runs under the body.
 TEST (SvgResources, SlotsCoverTheirAreas)
 {
     struct Case
@@ -240,8 +245,8 @@ TEST (SvgResources, SlotsCoverTheirAreas)
         { "power_button.8a.svg", 2, { 19, 19, 100, 64 }, true },
         { "power_button.8a.svg", 3, { 18, 18, 102, 66 }, true },
         { "power_button.8a.svg", 1, { 19, 19, 100, 64 }, false },
-        { "button_back.8.svg", 1, { 0, 26, 50, 2 }, true },
-        { "button_back.8.svg", 0, { 0, 0, 50, 26 }, false },
+        { "button_back.8.svg", 1, { 0, 25, 50, 2 }, true },
+        { "button_back.8.svg", 0, { 0, 8, 50, 17 }, true },
     };
     for (const auto& c : cases)
     {

@@ -99,7 +99,7 @@ namespace
         {
             const juce::Point<int> at { left + i * 51, y + 9 };
             place (g, "button_back.8.svg", at.toFloat(), i == on ? selected : normal);
-            label (g, names[i], { at.x, at.y, 50, 26 }, 14, i == on ? 0xffffffff : 0xff999999,
+            label (g, names[i], { at.x, at.y, 50, 33 }, 14, i == on ? 0xffffffff : 0xff999999,
                    juce::Justification::centred);
         }
     }

@@ -261,18 +261,54 @@ juce::Result checkSteadyState (Report& report, const CheckOptions& options, cons
     return juce::Result::ok();
 }
 
-// Renders the input through a fresh instance prepared for 512-sample
-// blocks: in such blocks throughout, or (oversized > 0) with one block of
-// that many samples after the first few. The allocations of the oversized
-// block are counted.
-juce::Result renderOversized (const CheckOptions& options, const juce::AudioBuffer<float>& input, int oversized,
-                              juce::AudioBuffer<float>& output, AllocationTally& oversizedTally)
+// Settings of the oversized-block renders: the defaults, each speed, each
+// kind of cycle boundary, several loop lengths and a partial mix. Given as
+// normalised values, which every format's hosting takes (value texts are not
+// read back through LV2): loop lengths are index / 8 ("1/16", "1/8 T", "1/8",
+// "1/4", "1/2", ...), speeds index / 2 ("1.5x", "2x", "4x").
+struct RenderSetting
 {
-    // The loop restarts with the tempo, so a block whose later part saw the
-    // position of its start sounds different. With this setting the output
-    // does not depend on how a host cuts its blocks within the prepared size,
-    // so the renders can be compared sample for sample.
-    const std::vector<ParameterAssignment> parameters { { "Loop Length", "0.56" } };
+    const char* name;
+    std::vector<ParameterAssignment> parameters;
+};
+
+const std::vector<RenderSetting>& renderSettings()
+{
+    static const std::vector<RenderSetting> settings {
+        { "defaults", {} },
+        { "1/2 loop", { { "Loop Length", "0.5" } } },
+        { "1/16 loop, 1.5x, fade to live", { { "Loop Length", "0" }, { "Mode", "0" }, { "Smooth Length", "0.2" } } },
+        { "1/8 T loop, 2x, hard restart", { { "Loop Length", "0.125" }, { "Mode", "0.5" }, { "Smooth Length", "0.5" } } },
+        { "1/8 loop, 4x, half mix", { { "Loop Length", "0.25" }, { "Mode", "1" }, { "Mix", "0.5" } } },
+    };
+    return settings;
+}
+
+// The block lengths of a render: two of the prepared size, then the
+// oversized block, then blocks of the prepared size to the end. A wrapper
+// processes an oversized block in slices of the prepared size from its
+// start; `sliced` plays it as such slices, each its own host block. The two
+// renders are then cut at the same places: right after a cycle restart the
+// effect's replay reads ahead to the end of the block in progress, so only
+// renders cut at the same places may be compared sample for sample.
+std::vector<int> blockPlan (int oversized, bool sliced)
+{
+    std::vector<int> plan (blocksBeforeOversized, preparedBlockSize);
+    if (! sliced)
+        plan.push_back (oversized);
+    else
+        for (int left = oversized; left > 0; left -= preparedBlockSize)
+            plan.push_back (std::min (left, preparedBlockSize));
+    return plan;
+}
+
+// Renders the input through a fresh instance prepared for 512-sample blocks,
+// in the blocks of the plan and then blocks of 512. The allocations of the
+// plan's block `counted` (none when it is negative) are counted.
+juce::Result renderInBlocks (const CheckOptions& options, const std::vector<ParameterAssignment>& parameters,
+                             const juce::AudioBuffer<float>& input, const std::vector<int>& plan, int counted,
+                             juce::AudioBuffer<float>& output, AllocationTally& countedTally)
+{
     SteppedPlayHead playHead (sampleRate, tempo);
     juce::String error;
     auto plugin = loadPrepared (options, playHead, parameters, error);
@@ -281,20 +317,22 @@ juce::Result renderOversized (const CheckOptions& options, const juce::AudioBuff
 
     output.setSize (numChannels, input.getNumSamples());
     output.clear();
-    BlockPlayer player (plugin->get(), playHead, input, std::max (preparedBlockSize, oversized));
+    int longest = preparedBlockSize;
+    for (const auto length : plan)
+        longest = std::max (longest, length);
+    BlockPlayer player (plugin->get(), playHead, input, longest);
     runOnAudioThread ([&]
                       {
-                          for (int blockIndex = 0; player.getPosition() < input.getNumSamples(); ++blockIndex)
+                          for (size_t blockIndex = 0; player.getPosition() < input.getNumSamples(); ++blockIndex)
                           {
-                              const auto isOversized = oversized > 0 && blockIndex == blocksBeforeOversized;
-                              const auto wanted = isOversized ? oversized : preparedBlockSize;
+                              const auto wanted = blockIndex < plan.size() ? plan[blockIndex] : preparedBlockSize;
                               const auto n = (int) std::min<juce::int64> (wanted, input.getNumSamples() - player.getPosition());
                               std::optional<ScopedAllocationCount> count;
-                              if (isOversized)
+                              if ((int) blockIndex == counted)
                                   count.emplace();
                               player.play (n, &output);
                               if (count)
-                                  oversizedTally = count->tally();
+                                  countedTally = count->tally();
                           }
                       });
     release (*plugin);
@@ -304,30 +342,68 @@ juce::Result renderOversized (const CheckOptions& options, const juce::AudioBuff
 juce::Result checkOversizedBlocks (Report& report, const CheckOptions& options)
 {
     const auto input = generateSignal ({ SignalSpec::Kind::noise, 5.0 }, numChannels, oversizedInputSamples, sampleRate);
-    AudioData reference { {}, sampleRate };
-    AllocationTally unused;
-    if (auto ok = renderOversized (options, input, 0, reference.samples, unused); ok.failed())
-        return ok;
+    const auto& settings = renderSettings();
 
-    // Equal renders would show nothing if the effect left the input as it is.
-    const auto unchanged = compareAudio ({ input, sampleRate }, reference, 0.0);
-    report.line (! unchanged.equal, "the effect changes the input of the oversized-block renders: " + unchanged.summary);
+    // Equal renders would show nothing if the effect left the input as it
+    // is, or if the settings did not reach it.
+    std::optional<AudioData> defaults;
+    for (const auto& setting : settings)
+    {
+        AudioData plain { {}, sampleRate };
+        AllocationTally unused;
+        if (auto ok = renderInBlocks (options, setting.parameters, input, {}, -1, plain.samples, unused); ok.failed())
+            return ok;
+        const auto unchanged = compareAudio ({ input, sampleRate }, plain, 0.0);
+        report.line (! unchanged.equal, "the effect changes the input of the oversized-block renders ("
+                                            + juce::String (setting.name) + "): " + unchanged.summary);
+        if (! defaults.has_value())
+        {
+            defaults = plain;
+            continue;
+        }
+        const auto sameAsDefaults = compareAudio (*defaults, plain, 0.0);
+        report.line (! sameAsDefaults.equal, "the setting " + juce::String (setting.name)
+                                                 + " changes the render from the defaults: " + sameAsDefaults.summary);
+    }
 
     for (const auto size : oversizedBlockSizes)
     {
-        AudioData render { {}, sampleRate };
-        AllocationTally tally;
-        if (auto ok = renderOversized (options, input, size, render.samples, tally); ok.failed())
-            return ok;
-        const auto comparison = compareAudio (reference, render, options.oversizedTolerance);
-        report.line (comparison.equal, "a block of " + juce::String (size) + " after " + juce::String (preparedBlockSize)
-                                           + " sounds as in blocks of " + juce::String (preparedBlockSize) + ": "
-                                           + comparison.summary);
-        const auto heapUsed = tally.allocations != 0 || tally.frees != 0;
+        juce::StringArray differing;
+        Comparison worst;
+        worst.equal = true;
+        AllocationTally heap;
+        for (const auto& setting : settings)
+        {
+            AudioData reference { {}, sampleRate }, render { {}, sampleRate };
+            AllocationTally tally, unused;
+            if (auto ok = renderInBlocks (options, setting.parameters, input, blockPlan (size, true), -1,
+                                          reference.samples, unused);
+                ok.failed())
+                return ok;
+            if (auto ok = renderInBlocks (options, setting.parameters, input, blockPlan (size, false),
+                                          blocksBeforeOversized, render.samples, tally);
+                ok.failed())
+                return ok;
+            heap.allocations += tally.allocations;
+            heap.frees += tally.frees;
+
+            const auto comparison = compareAudio (reference, render, options.oversizedTolerance);
+            if (! comparison.equal)
+                differing.add (juce::String (setting.name) + ": " + comparison.summary);
+            if (comparison.maxDifference >= worst.maxDifference)
+                worst = comparison;
+        }
+        const auto allEqual = differing.isEmpty();
+        report.line (allEqual, "a block of " + juce::String (size) + " after " + juce::String (preparedBlockSize)
+                                   + " sounds as the same samples in blocks of at most " + juce::String (preparedBlockSize)
+                                   + ", in " + juce::String ((int) settings.size()) + " settings: "
+                                   + (allEqual ? worst.summary : differing.joinIntoString ("; ")));
+        const auto heapUsed = heap.allocations != 0 || heap.frees != 0;
         report.line (! heapUsed || options.oversizedMayAllocate,
-                     "the block of " + juce::String (size) + ": " + juce::String (tally.allocations)
-                         + " allocation(s) and " + juce::String (tally.frees) + " free(s) on the audio thread"
-                         + (heapUsed && options.oversizedMayAllocate ? " (a known limit of this build)" : ""));
+                     "the block of " + juce::String (size) + ", " + juce::String ((int) settings.size())
+                         + " times: " + juce::String (heap.allocations) + " allocation(s) and "
+                         + juce::String (heap.frees) + " free(s) on the audio thread"
+                         + (heapUsed && options.oversizedMayAllocate ? " (allowed by --oversized-may-allocate)" : ""));
     }
     return juce::Result::ok();
 }

@@ -291,8 +291,9 @@ Editor (needs an X display):
 Audio thread (--realtime-check): counts the heap allocations and frees of
   200 blocks after a warm-up (steady, every parameter changing, transport
   stopping and starting) and compares blocks larger than the prepared 512
-  with blocks of 512, sample for sample and without allocating unless the
-  two options allow it; prints one ok or FAIL line per check.
+  with the same samples in blocks of at most 512, in five settings, sample
+  for sample and without allocating unless the two options allow it; prints
+  one ok or FAIL line per check.
 Exit status: 0 success (or files equal), 1 files differ, 2 error.
 )";
 }

@@ -35,7 +35,8 @@ public:
     // editor domain.
     static juce::AudioProcessorEditor* create (AudioProcessorBase& processor);
 
-    // Makes every product factory of the process build this editor.
+    // Makes every product factory of the process build this editor: the
+    // plug-in's entry point does so, and so do the editor's tests.
     static void install();
 
     juce::Point<int> getDefaultSize() const override { return { defaultWidth, defaultHeight }; }

@@ -15,6 +15,7 @@
 #include "ui/scope/OscilloscopeView.h"
 #include "ui/sliders/FadeSliderControl.h"
 #include "ui/sliders/RangeSliderElementLullspan.h"
+#include "ui/menu/MenuHeaderItem.h"
 
 namespace lullspan::test
 {
@@ -40,7 +41,7 @@ namespace
         MainMenu::fillMenu (services, menu);
         juce::StringArray rows;
         for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
-            rows.add ((it.getItem().isSectionHeader ? "# " : "") + it.getItem().text);
+            rows.add ((isMenuHeaderItem (it.getItem()) ? "# " : "") + it.getItem().text);
         return rows;
     }
 } // namespace

@@ -8,6 +8,7 @@
 #include "screens/dialogs/SystemInformationDialog.h"
 #include "screens/images/ImagePanel.h"
 #include "texts/Texts.h"
+#include "ui/controls/RegionClickControl.h"
 #include "ui/elements/Box.h"
 #include "ui/support/EditorTestServices.h"
 #include "ui/support/Snapshots.h"
@@ -62,13 +63,14 @@ namespace
         in.version = "1.1.12";
         in.channels = "Stereo In, Stereo Out";
         in.wrapperType = "VST3";
-        in.pluginPath = "/home/user/.vst3/Lullspan.vst3/Contents/x86_64-linux/Lullspan.so";
+        // A long path without a space wraps inside its value column.
+        in.pluginPath = "/home/user/.vst3/Brackwater_Effects_Collection/Lullspan.vst3/Contents/x86_64-linux/Lullspan.so";
         in.hostName = "Host [Beta|2]";
         in.tempo = 120.0;
         in.sampleRate = 48000.0f;
         in.hostPath = "/usr/bin/host";
         in.operatingSystem = "Linux";
-        in.region = "DE";
+        in.region = ""; // a locale without a country: the row keeps its line
         in.memoryMegabytes = 16384;
         in.millisecondCounter = 3600000;
         in.localTime = "19:00";
@@ -90,6 +92,13 @@ TEST (ScreenDialogsSnapshot, SystemInformation)
     EXPECT_EQ (dialog->getPanel()->getWidth(), 450);
     EXPECT_EQ (dialog->getPanel()->getHeight(), 285);
     e.save ("system_information");
+    // Scrolled to the plug-in's long path, and to the empty region.
+    const auto& sections = dialog->getSections();
+    ASSERT_GE (sections.size(), 4u);
+    dialog->getViewport()->setViewPosition (0, sections[1].titleRow->getY());
+    e.save ("system_information_plugin");
+    dialog->getViewport()->setViewPosition (0, sections[2].titleRow->getY());
+    e.save ("system_information_host_system");
     // Scrolled to its end.
     dialog->getViewport()->setViewPosition (0, dialog->getList()->getHeight());
     e.save ("system_information_end");
@@ -105,6 +114,14 @@ TEST (ScreenDialogsSnapshot, PresetErrors)
             makeReplacementMap ("path", "/home/user/Presets/^[odd^|name^].fxp"))));
     ASSERT_EQ (e.layer->getNumChildComponents(), 1);
     e.save ("preset_not_accessible");
+    e.layer->deleteAllChildren();
+
+    // A 300-character file name wraps inside the name.
+    e.dialogs->handleEvent (StringEvent (
+        EventId::Error, texts.fxpLoadFileNotAccessible.getTextWithReplacements (makeReplacementMap (
+                            "path", "/home/user/Presets/" + juce::String::repeatedString ("Lullspan_", 33) + "end.fxp"))));
+    ASSERT_EQ (e.layer->getNumChildComponents(), 1);
+    e.save ("preset_long_name");
     e.layer->deleteAllChildren();
 
     e.dialogs->handleEvent (StringEvent (EventId::Error, texts.errorPresetFailedToLoadHeadline.getText() + "\nErrors:\n- "
