@@ -29,4 +29,9 @@ if(LULLSPAN_RTSAN)
   add_compile_options(-fsanitize=realtime -fno-omit-frame-pointer -fno-optimize-sibling-calls -gline-tables-only
     $<$<COMPILE_LANGUAGE:CXX>:-fdelayed-template-parsing>)
   add_link_options(-fsanitize=realtime)
+  # The suppressions (tests/realtime/rtsan.supp) name the mutex's lock and
+  # unlock, which match only as frames of their own: compiled in one batch
+  # with their callers they would be inlined, and every lock would fail.
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/src/core/fifo/RecursivePriorityMutex.cpp
+    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endif()

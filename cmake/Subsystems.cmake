@@ -9,7 +9,20 @@ function(lullspan_add_subsystem name dir)
   endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC lullspan::shared)
-  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON
+    UNITY_BUILD ${LULLSPAN_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 16)
+  if(LULLSPAN_UNITY_BUILD)
+    # A file that the vector library compiles once per instruction set
+    # includes itself again and sets macros for it; it stays on its own.
+    foreach(source ${sources})
+      if(source MATCHES "\\.cpp$")
+        file(STRINGS ${source} per_target REGEX "HWY_TARGET_INCLUDE" LIMIT_COUNT 1)
+        if(per_target)
+          set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+      endif()
+    endforeach()
+  endif()
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   set(LULLSPAN_SUBSYSTEMS ${LULLSPAN_SUBSYSTEMS} ${name} PARENT_SCOPE)
 endfunction()
@@ -33,6 +46,12 @@ lullspan_add_subsystem(lullspan_audio audio)
 lullspan_add_subsystem(lullspan_ui ui)
 lullspan_add_subsystem(lullspan_screens screens)
 lullspan_add_subsystem(lullspan_editor product/editor)
+
+# The effect's kernel sums pick their vector width at run time.
+find_package(hwy REQUIRED)
+if(TARGET lullspan_audio)
+  target_link_libraries(lullspan_audio PRIVATE hwy::hwy)
+endif()
 
 # Dependencies between the subsystems. scripts/check-layering reads the
 # lullspan_depends lines below, refuses cycles among them and fails on any
@@ -111,10 +130,10 @@ endforeach()
 foreach(fmt ${LULLSPAN_FORMATS})
   if(TARGET Lullspan_${fmt})
     if(APPLE)
-      target_link_libraries(Lullspan_${fmt} PRIVATE ${LULLSPAN_PRODUCT_ARCHIVES})
+      target_link_libraries(Lullspan_${fmt} PRIVATE ${LULLSPAN_PRODUCT_ARCHIVES} hwy::hwy)
     else()
       target_link_libraries(Lullspan_${fmt} PRIVATE
-        -Wl,--start-group ${LULLSPAN_PRODUCT_ARCHIVES} -Wl,--end-group)
+        -Wl,--start-group ${LULLSPAN_PRODUCT_ARCHIVES} -Wl,--end-group hwy::hwy)
     endif()
     add_dependencies(Lullspan_${fmt} ${LULLSPAN_PRODUCT_LIBS} ${LULLSPAN_RESOURCE_TARGETS})
   endif()

@@ -2,12 +2,19 @@
 
 #include "audio/filters/FilterAudioMath.h"
 #include "audio/filters/FrequencyLaw.h"
+#include "audio/filters/OnePoleCoefficients.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace lullspan
 {
+namespace
+{
+// Chosen once, when the library is loaded.
+const OnePoleCoefficientsFunction coefficientsFor = chooseOnePoleCoefficients();
+} // namespace
+
 OnePole::OnePole (const ServiceProvider& serviceProvider, ValuePort& frequencyPort, StereoBlock& stereoBlock)
     : AudioNode (serviceProvider),
       frequency (frequencyPort),
@@ -36,13 +43,17 @@ void OnePole::process (int numSamples, bool highPass) noexcept
 
     float* left = block.left;
     float* right = block.right;
+    // A gliding frequency has a coefficient per sample, computed for the
+    // whole block at once before the (serial) filter runs.
+    float perSample[maxSubBlockSize];
     const bool moving = frequency.perSample;
-    float g = coefficient (frequency.first());
+    if (moving)
+        coefficientsFor (frequency.values[0], n, filterMath.getK(), perSample);
+    const float constant = moving ? 0.0f : coefficient (frequency.first());
 
     for (int i = 0; i < n; ++i)
     {
-        if (moving)
-            g = coefficient (frequency.values[0][i]);
+        const float g = moving ? perSample[i] : constant;
         const float xl = left[i];
         const float xr = right[i];
         yLeft = yLeft + (xl - yLeft) * g;

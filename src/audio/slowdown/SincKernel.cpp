@@ -1,6 +1,7 @@
 #include "audio/slowdown/SincKernel.h"
 
 #include "audio/slowdown/SincTable.h"
+#include "audio/slowdown/WideKernelSum.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,9 +48,8 @@ inline float sumLanes (__m128 v) noexcept
     const __m128 pairs = _mm_add_ps (v, _mm_movehl_ps (v, v));
     return _mm_cvtss_f32 (_mm_add_ss (pairs, _mm_shuffle_ps (pairs, pairs, _MM_SHUFFLE (1, 1, 1, 1))));
 }
-} // namespace
 
-void SincKernel::apply (const float* left, const float* right, float& leftSum, float& rightSum) const noexcept
+void narrowSum (const float* weights, const float* left, const float* right, float* sums) noexcept
 {
     __m128 left0 = _mm_setzero_ps(), left1 = _mm_setzero_ps();
     __m128 right0 = _mm_setzero_ps(), right1 = _mm_setzero_ps();
@@ -66,22 +66,25 @@ void SincKernel::apply (const float* left, const float* right, float& leftSum, f
     const __m128 w14 = _mm_load_ps (weights + 56);
     const __m128 w15 = _mm_load_ps (weights + 60);
     left0 = _mm_add_ps (left0, _mm_mul_ps (w14, _mm_loadu_ps (left + 56)));
-    left1 = _mm_add_ps (left1, _mm_mul_ps (w15, _mm_loadu_ps (left + lastRunOffset)));
+    left1 = _mm_add_ps (left1, _mm_mul_ps (w15, _mm_loadu_ps (left + SincKernel::lastRunOffset)));
     right0 = _mm_add_ps (right0, _mm_mul_ps (w14, _mm_loadu_ps (right + 56)));
-    right1 = _mm_add_ps (right1, _mm_mul_ps (w15, _mm_loadu_ps (right + lastRunOffset)));
+    right1 = _mm_add_ps (right1, _mm_mul_ps (w15, _mm_loadu_ps (right + SincKernel::lastRunOffset)));
 
-    leftSum = sumLanes (_mm_add_ps (left0, left1));
-    rightSum = sumLanes (_mm_add_ps (right0, right1));
+    sums[0] = sumLanes (_mm_add_ps (left0, left1));
+    sums[1] = sumLanes (_mm_add_ps (right0, right1));
 }
+} // namespace
 #else
-void SincKernel::apply (const float* left, const float* right, float& leftSum, float& rightSum) const noexcept
+namespace
+{
+void narrowSum (const float* weights, const float* left, const float* right, float* sums) noexcept
 {
     // The same additions in the same order as the four-lane version.
     float left0[4] {}, left1[4] {}, right0[4] {}, right1[4] {};
     for (int run = 0; run < 16; run += 2)
     {
         const int offset0 = 4 * run;
-        const int offset1 = run + 1 < 15 ? 4 * run + 4 : lastRunOffset;
+        const int offset1 = run + 1 < 15 ? 4 * run + 4 : SincKernel::lastRunOffset;
         for (int lane = 0; lane < 4; ++lane)
         {
             const float w0 = weights[4 * run + lane];
@@ -97,10 +100,34 @@ void SincKernel::apply (const float* left, const float* right, float& leftSum, f
         const float s0 = a[0] + b[0], s1 = a[1] + b[1], s2 = a[2] + b[2], s3 = a[3] + b[3];
         return (s0 + s2) + (s1 + s3);
     };
-    leftSum = sumLanes (left0, left1);
-    rightSum = sumLanes (right0, right1);
+    sums[0] = sumLanes (left0, left1);
+    sums[1] = sumLanes (right0, right1);
 }
+} // namespace
 #endif
+
+// Chosen once, when the library is loaded: the per-sample reads call
+// through it without asking about the CPU again.
+const KernelSumFunction chosenKernelSum = []
+{
+    const auto wide = chooseWideKernelSum();
+    return wide != nullptr ? wide : KernelSumFunction (&narrowSum);
+}();
+
+bool SincKernel::usesWideVectors() noexcept
+{
+    return chosenKernelSum != &narrowSum;
+}
+
+KernelSumFunction SincKernel::chosenSum() noexcept
+{
+    return chosenKernelSum;
+}
+
+KernelSumFunction SincKernel::fourLaneSum() noexcept
+{
+    return &narrowSum;
+}
 
 const SincKernel& SincKernelCache::get (float fraction, float cutoff) noexcept
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/slowdown/WideKernelSum.h"
+
 namespace lullspan
 {
 // The 63 weights of the interpolation kernel for one fractional position,
@@ -8,6 +10,9 @@ namespace lullspan
 // sum over the kernel then reads the history in fifteen runs at offsets 0,
 // 4, ..., 56 and a last run at offset 59 that repeats sample 59 with a zero
 // weight, so no sample beyond the kernel is ever touched.
+// The kernel sum for this CPU, chosen when the library is loaded.
+extern const KernelSumFunction chosenKernelSum;
+
 struct SincKernel
 {
     static constexpr int taps = 63;
@@ -27,10 +32,25 @@ struct SincKernel
     void compute (float fraction, float cutoff) noexcept;
 
     // Sums weight times sample over the 63 taps of both channels, the taps
-    // starting at left[0] and right[0]. The order of the additions is fixed
-    // (four lanes, two partial sums per lane), so a result does not depend
-    // on where or how often it is computed.
-    void apply (const float* left, const float* right, float& leftSum, float& rightSum) const noexcept;
+    // starting at left[0] and right[0]. The sum runs in 256-bit vectors
+    // where the CPU has them (chosen once per process; four lanes with two
+    // partial sums each where it has not). The order of the
+    // additions is fixed for each path, so within a process a result does
+    // not depend on where or how often it is computed.
+    void apply (const float* left, const float* right, float& leftSum, float& rightSum) const noexcept
+    {
+        float sums[2];
+        chosenKernelSum (weights, left, right, sums);
+        leftSum = sums[0];
+        rightSum = sums[1];
+    }
+
+    // Whether apply runs in 256-bit vectors on this CPU.
+    static bool usesWideVectors() noexcept;
+
+    // The sum apply runs, and the four-lane one it falls back to.
+    static KernelSumFunction chosenSum() noexcept;
+    static KernelSumFunction fourLaneSum() noexcept;
 };
 
 // Kernels for the fractions read recently, so that a run of reads whose

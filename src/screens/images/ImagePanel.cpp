@@ -1,5 +1,6 @@
 #include "screens/images/ImagePanel.h"
 
+#include "ui/images/DeviceRasterCache.h"
 #include "ui/svg/Svg.h"
 #include "ui/svg/UiCache.h"
 
@@ -40,6 +41,9 @@ void ImagePanel::setImage (const EmbeddedResource& resource, bool isHighResoluti
         // The image's declared area starts at the panel's top-left corner.
         svg->setTopLeftPosition (-svg->getOrigin().x - bounds.getX(), -svg->getOrigin().y - bounds.getY());
         svg->setVisible (true);
+        // Its paths are rasterised once per scale, not in every repaint of
+        // what lies over it.
+        svg->setCachedComponentImage (new DeviceRasterCache (*svg));
         addChildComponent (svg, 0);
         setSize (bounds.getWidth(), bounds.getHeight());
         repaint();

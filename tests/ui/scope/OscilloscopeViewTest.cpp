@@ -328,19 +328,60 @@ TEST (OscilloscopeView, SilentClippingAndNonFiniteColumns)
     }
 }
 
+TEST (OscilloscopeView, ColumnsUpToTheSilenceThresholdStayInvisible)
+{
+    // Peaks of at most 0.00001 are silence, drawn as nothing without the
+    // clear line; anything above is at least one pixel thick. The amplitudes
+    // sit either side of the threshold, so a threshold ten times off fails.
+    struct SilenceCase
+    {
+        float amplitude;
+        bool silent;
+    };
+    const SilenceCase cases[] = { { 0.0f, true }, { 0.000009f, true }, { 0.00001f, true },
+                                  { 0.000011f, false }, { 0.00002f, false }, { 0.00009f, false } };
+    for (const auto& c : cases)
+    {
+        test::ScopeTestRig rig;
+        auto view = rig.makeView (productViewStyle(), layerStyle());
+        rig.feedSquare (0.0f, 150);
+        const int start = rig.buffer.writeIndex.load();
+        rig.feedSquare (c.amplitude, 10);
+        rig.feedSquare (0.0f, 20);
+        rig.buffer.scrollOffset.store (0.0f);
+
+        const int count = rig.buffer.columnCount.load(), oldest = rig.buffer.writeIndex.load();
+        const int x = ((start + 5 - oldest) % count + count) % count;
+        const auto image = render (*view);
+        if (c.silent)
+            EXPECT_EQ (coverage (image, x), 0) << c.amplitude;
+        else
+            EXPECT_GT (coverage (image, x), 0) << c.amplitude;
+    }
+}
+
 TEST (OscilloscopeView, OverlaidBandDrawsEachChannelAtFiveEighthsOfTheAlpha)
 {
-    for (const bool stereo : { false, true })
+    // The product's alpha 0x1f, and alphas where five eighths and nearby
+    // factors (0.6, 0.65) round apart, so only the right factor passes.
+    struct AlphaCase
     {
-        test::ScopeTestRig rig (stereo);
-        auto view = rig.makeView (productViewStyle(), layerStyle (white31));
-        rig.feedSquare (0.5f, 150);
-        const auto pixel = render (*view).getPixelAt (50, 32);
-        if (! stereo)
-            EXPECT_EQ (pixel.getAlpha(), 0x13);
-        else // the same signal twice: denser where the channels overlap
-            EXPECT_NEAR (pixel.getAlpha(), 0x13 + 0x13 * (255 - 0x13) / 255.0, 1.5);
-    }
+        juce::uint32 argb;
+        int each;
+    };
+    const AlphaCase cases[] = { { white31, 0x13 }, { 0x80ffffffu, 80 }, { 0xffffffffu, 159 }, { 0x50ffffffu, 50 } };
+    for (const auto& c : cases)
+        for (const bool stereo : { false, true })
+        {
+            test::ScopeTestRig rig (stereo);
+            auto view = rig.makeView (productViewStyle(), layerStyle (c.argb));
+            rig.feedSquare (0.5f, 150);
+            const auto pixel = render (*view).getPixelAt (50, 32);
+            if (! stereo)
+                EXPECT_EQ ((int) pixel.getAlpha(), c.each) << std::hex << c.argb;
+            else // the same signal twice: denser where the channels overlap
+                EXPECT_NEAR (pixel.getAlpha(), c.each + c.each * (255 - c.each) / 255.0, 1.5) << std::hex << c.argb;
+        }
 }
 
 TEST (OscilloscopeView, DecibelMappingFollowsTheLogarithm)

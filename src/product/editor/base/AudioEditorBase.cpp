@@ -20,6 +20,7 @@
 
 #include <juce_opengl/juce_opengl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -58,7 +59,7 @@ int leadingInt (const juce::String& text)
             break;
         value = value * 10 + (c - '0');
     }
-    value = juce::jmin<juce::int64> (value, std::numeric_limits<int>::max());
+    value = std::min<juce::int64> (value, std::numeric_limits<int>::max());
     return static_cast<int> (negative ? -value : value);
 }
 } // namespace
