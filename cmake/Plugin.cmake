@@ -61,23 +61,19 @@ target_link_libraries(Lullspan
     juce::juce_recommended_config_flags
     juce::juce_recommended_warning_flags)
 
-# Every file in resources/ is embedded in the shared code as binary data
-# (namespace LullspanBinary, header "LullspanBinary.h").
-file(GLOB LULLSPAN_RESOURCE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*)
-if(LULLSPAN_RESOURCE_FILES)
-  juce_add_binary_data(LullspanResources
-    HEADER_NAME LullspanBinary.h
-    NAMESPACE LullspanBinary
-    SOURCES ${LULLSPAN_RESOURCE_FILES})
-  set_target_properties(LullspanResources PROPERTIES POSITION_INDEPENDENT_CODE ON)
-  lullspan_hide_symbols(LullspanResources)
+# Files embedded as binary data: a static library <target> whose header
+# <name>.h declares the bytes in namespace <name>. The libraries of src/ each
+# embed the files they own (lullspan_embed in cmake/Subsystems.cmake).
+function(lullspan_binary_data target name)
+  juce_add_binary_data(${target} HEADER_NAME ${name}.h NAMESPACE ${name} SOURCES ${ARGN})
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  lullspan_hide_symbols(${target})
   # JUCE regenerates the data only when its list of files changes; an edited
   # file would stay stale in the module without its contents as a dependency.
   add_custom_command(
-    OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/juce_binarydata_LullspanResources/JuceLibraryCode/BinaryData1.cpp
-    APPEND DEPENDS ${LULLSPAN_RESOURCE_FILES})
-  target_link_libraries(Lullspan PRIVATE LullspanResources)
-endif()
+    OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/juce_binarydata_${target}/JuceLibraryCode/BinaryData1.cpp
+    APPEND DEPENDS ${ARGN})
+endfunction()
 
 # Tests, tools and benchmarks see the shared code's headers and definitions
 # without compiling the modules again.
@@ -89,7 +85,3 @@ target_compile_definitions(lullspan_shared INTERFACE
   $<TARGET_PROPERTY:Lullspan,COMPILE_DEFINITIONS>)
 target_compile_options(lullspan_shared INTERFACE ${LULLSPAN_JUCE_WARNING_FLAGS})
 target_link_libraries(lullspan_shared INTERFACE Lullspan)
-if(TARGET LullspanResources)
-  target_include_directories(lullspan_shared INTERFACE
-    $<TARGET_PROPERTY:LullspanResources,INTERFACE_INCLUDE_DIRECTORIES>)
-endif()

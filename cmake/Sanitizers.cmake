@@ -9,6 +9,11 @@ elseif(LULLSPAN_ASAN)
   add_compile_options(-fsanitize=address -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address)
 endif()
+if(LULLSPAN_ASAN OR LULLSPAN_TSAN)
+  # The sanitizer runs also stop at a message-thread-only class used from
+  # another thread (src/core/util/MessageThreadCheck.h).
+  add_compile_definitions(LULLSPAN_THREAD_CHECKS=1)
+endif()
 if(LULLSPAN_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)

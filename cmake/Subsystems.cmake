@@ -76,9 +76,46 @@ lullspan_depends(lullspan_core lullspan_texts)
 lullspan_depends(lullspan_state lullspan_core)
 lullspan_depends(lullspan_online lullspan_core lullspan_texts)
 lullspan_depends(lullspan_audio lullspan_core lullspan_state lullspan_texts lullspan_online)
-lullspan_depends(lullspan_ui lullspan_core lullspan_texts)
-lullspan_depends(lullspan_screens lullspan_ui lullspan_online lullspan_state)
+lullspan_depends(lullspan_ui lullspan_core)
+lullspan_depends(lullspan_screens lullspan_ui lullspan_online)
 lullspan_depends(lullspan_editor lullspan_screens lullspan_audio)
+
+# The files of resources/, each embedded by the one library that reads it:
+# lullspan_embed(<library> <name> <files...>) compiles them into
+# <library>_resources, whose header <name>.h (namespace <name>) only that
+# library sees; others reach the bytes through the owner's functions.
+# scripts/check-layering reads these lines too. Every file must have an
+# owner, so a new file is not left out of the module unnoticed.
+set(LULLSPAN_RESOURCE_TARGETS)
+set(LULLSPAN_EMBEDDED_FILES)
+function(lullspan_embed library name)
+  set(files)
+  foreach(file ${ARGN})
+    list(APPEND files ${CMAKE_SOURCE_DIR}/resources/${file})
+  endforeach()
+  lullspan_binary_data(${library}_resources ${name} ${files})
+  target_link_libraries(${library} PRIVATE ${library}_resources)
+  set(LULLSPAN_RESOURCE_TARGETS ${LULLSPAN_RESOURCE_TARGETS} ${library}_resources PARENT_SCOPE)
+  set(LULLSPAN_EMBEDDED_FILES ${LULLSPAN_EMBEDDED_FILES} ${ARGN} PARENT_SCOPE)
+endfunction()
+
+lullspan_embed(lullspan_texts EmbeddedTexts texts.txt)
+lullspan_embed(lullspan_core EmbeddedCore VstBank.fxb)
+lullspan_embed(lullspan_ui EmbeddedUi slider_button.8a.svg slider_button_hover.8a.svg slider_button_active.8a.svg)
+lullspan_embed(lullspan_screens EmbeddedScreens DejaVuSans.ttf DejaVuSans-Bold.ttf DejaVuFonts-LICENSE.txt
+  button_main_menu.svg help.svg main_menu_update_marker.svg)
+lullspan_embed(lullspan_editor EmbeddedEditor background.svg splash.svg power_circles.1.svg power_button.8a.svg
+  menu_tick.svg logo_mouse_over.1a.svg knob_shadow.1a.svg button_back.8.svg load_file.1a.svg product_name.1a.svg
+  knob_backgroung.svg sub_menu_caret.svg button_solo.1.svg)
+
+file(GLOB LULLSPAN_RESOURCE_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_SOURCE_DIR}/resources/*)
+list(SORT LULLSPAN_RESOURCE_FILES)
+set(LULLSPAN_EMBEDDED_SORTED ${LULLSPAN_EMBEDDED_FILES})
+list(SORT LULLSPAN_EMBEDDED_SORTED)
+if(NOT LULLSPAN_RESOURCE_FILES STREQUAL LULLSPAN_EMBEDDED_SORTED)
+  message(FATAL_ERROR "Each file of resources/ needs exactly one lullspan_embed owner in cmake/Subsystems.cmake.\n"
+    "Files: ${LULLSPAN_RESOURCE_FILES}\nEmbedded: ${LULLSPAN_EMBEDDED_SORTED}")
+endif()
 
 # The plug-in entry point lives in the editor library, which installs the
 # editor before the first processor; every plug-in format links the whole
@@ -88,10 +125,7 @@ lullspan_depends(lullspan_editor lullspan_screens lullspan_audio)
 # lets the linker resolve references between the archives in any order.
 set(LULLSPAN_PRODUCT_LIBS ${LULLSPAN_SUBSYSTEMS})
 set(LULLSPAN_PRODUCT_ARCHIVES $<TARGET_FILE:Lullspan>)
-if(TARGET LullspanResources)
-  list(APPEND LULLSPAN_PRODUCT_ARCHIVES $<TARGET_FILE:LullspanResources>)
-endif()
-foreach(lib ${LULLSPAN_PRODUCT_LIBS})
+foreach(lib ${LULLSPAN_PRODUCT_LIBS} ${LULLSPAN_RESOURCE_TARGETS})
   list(APPEND LULLSPAN_PRODUCT_ARCHIVES $<TARGET_FILE:${lib}>)
 endforeach()
 foreach(fmt ${LULLSPAN_FORMATS})
@@ -102,7 +136,7 @@ foreach(fmt ${LULLSPAN_FORMATS})
       target_link_libraries(Lullspan_${fmt} PRIVATE
         -Wl,--start-group ${LULLSPAN_PRODUCT_ARCHIVES} -Wl,--end-group hwy::hwy)
     endif()
-    add_dependencies(Lullspan_${fmt} ${LULLSPAN_PRODUCT_LIBS})
+    add_dependencies(Lullspan_${fmt} ${LULLSPAN_PRODUCT_LIBS} ${LULLSPAN_RESOURCE_TARGETS})
     lullspan_hide_symbols(Lullspan_${fmt})
     if(fmt STREQUAL "VST3" OR fmt STREQUAL "LV2")
       lullspan_export_only(Lullspan_${fmt} ${fmt})

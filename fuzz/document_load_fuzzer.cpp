@@ -1,5 +1,5 @@
 // libFuzzer entry: arbitrary bytes as a state document chunk.
-#include "product/state/legacy/fuzz/DocumentLoadFuzzBody.h"
+#include "testkit/fuzz/DocumentLoadFuzzBody.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // libFuzzer entry: arbitrary bytes as the content of a preset file.
-#include "screens/presets/fuzz/FxpReaderFuzzBody.h"
+#include "testkit/fuzz/FxpReaderFuzzBody.h"
 
 #include <cstdio>
 #include <cstdlib>

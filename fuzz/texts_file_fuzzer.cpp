@@ -1,5 +1,5 @@
 // libFuzzer entry for texts files: any bytes, as a user's texts file.
-#include "texts/fuzz/TextsFileFuzzBody.h"
+#include "testkit/fuzz/TextsFileFuzzBody.h"
 
 #include <cstdio>
 #include <cstdlib>

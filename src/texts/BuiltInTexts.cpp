@@ -1,16 +1,16 @@
 #include "texts/BuiltInTexts.h"
 
-#include "LullspanBinary.h"
+#include "EmbeddedTexts.h"
 
 namespace lullspan::BuiltInTexts
 {
 const char* data()
 {
-    return LullspanBinary::texts_txt;
+    return EmbeddedTexts::texts_txt;
 }
 
 size_t size()
 {
-    return (size_t) LullspanBinary::texts_txtSize;
+    return (size_t) EmbeddedTexts::texts_txtSize;
 }
 } // namespace lullspan::BuiltInTexts

@@ -1,6 +1,6 @@
 // Replays the texts-file fuzz corpus and a fixed set of mutations of it
 // through the fuzz target's body, so every build exercises it without clang.
-#include "texts/fuzz/TextsFileFuzzBody.h"
+#include "testkit/fuzz/TextsFileFuzzBody.h"
 
 #include "texts/BuiltInTexts.h"
 

@@ -11,7 +11,7 @@
 #include "core/product/ProductInfo.h"
 #include "online/ProductInformationProvider.h"
 #include "online/SystemInformationService.h"
-#include "product/state/ParameterQuantification.h"
+#include "product/state/values/ParameterQuantification.h"
 
 namespace lullspan
 {

@@ -1,21 +1,21 @@
 #include "audio/product/ProductResources.h"
 
-#include "LullspanBinary.h"
+#include "core/product/FactoryBank.h"
+#include "texts/BuiltInTexts.h"
 
 namespace lullspan::ProductResources
 {
-// Each record is made once, on first use (at the latest when the first
-// instance builds its services), and never changed; the bytes stay in the
-// module's static data.
+// The bytes belong to the libraries that embed them (core the bank, texts
+// the texts file); these are the product's names for them.
 const EmbeddedResource& vstBank()
 {
-    static const EmbeddedResource record { "VstBank.fxb", LullspanBinary::VstBank_fxb, LullspanBinary::VstBank_fxbSize };
-    return record;
+    return FactoryBank::record();
 }
 
+// Made once, on first use, and never changed.
 const EmbeddedResource& texts()
 {
-    static const EmbeddedResource record { "texts.txt", LullspanBinary::texts_txt, LullspanBinary::texts_txtSize };
+    static const EmbeddedResource record { "texts.txt", BuiltInTexts::data(), static_cast<int> (BuiltInTexts::size()) };
     return record;
 }
 } // namespace lullspan::ProductResources

@@ -1,6 +1,7 @@
 #include "core/notifications/Notifications.h"
 
 #include "core/events/AbstractEventDispatcher.h"
+#include "core/util/MessageThreadCheck.h"
 
 #include <algorithm>
 
@@ -9,6 +10,7 @@ namespace lullspan
 Notifications::Notifications (const ServiceProvider& p)
     : ServiceProviderCarrier (p), EventResponder (p, ServiceDomain::Shared)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     if (auto* d = getDispatcher())
     {
         d->addResponder (this, EventId::ShowNotification);
@@ -18,6 +20,7 @@ Notifications::Notifications (const ServiceProvider& p)
 
 Notifications::~Notifications()
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     while (! active.empty())
         active.pop_back();
     creators.clear();
@@ -26,6 +29,7 @@ Notifications::~Notifications()
 
 void Notifications::handleEvent (const Event& event)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     if (event.id == EventId::ShowNotification)
         show (event.intValue());
     else if (event.id == EventId::HideNotification)
@@ -34,6 +38,7 @@ void Notifications::handleEvent (const Event& event)
 
 std::unique_ptr<Notification> Notifications::createNotification (int id)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     const auto it = creators.find (id);
     if (it == creators.end() || ! it->second)
         return nullptr;
@@ -42,11 +47,13 @@ std::unique_ptr<Notification> Notifications::createNotification (int id)
 
 void Notifications::setCreator (int id, Creator creator)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     creators[id] = std::move (creator);
 }
 
 void Notifications::show (int id)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     const bool shown = std::any_of (active.begin(), active.end(), [id] (const auto& n) { return n->id == id; });
     if (! shown)
     {
@@ -60,6 +67,7 @@ void Notifications::show (int id)
 
 void Notifications::hide (int id)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     const auto it = std::find_if (active.begin(), active.end(), [id] (const auto& n) { return n->id == id; });
     if (it == active.end())
         return;

@@ -1,8 +1,8 @@
 #include "audio/product/AudioProcessor.h"
-#include "product/editor/domain/EditorDomain.h"
+#include "product/editor/main/AudioEditor.h"
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
-    lullspan::EditorDomain::install();
+    lullspan::AudioEditor::install();
     return new lullspan::AudioProcessor();
 }

@@ -1,6 +1,6 @@
 #include "product/state/EnumValueNames.h"
 
-#include "product/state/FadeTimeNames.h"
+#include "product/state/values/FadeTimeNames.h"
 
 namespace lullspan
 {

@@ -3,7 +3,7 @@
 #include "core/state/floats/FloatState.h"
 #include "core/state/intbased/BoolState.h"
 #include "core/state/intbased/EnumState.h"
-#include "product/state/ProductEnums.h"
+#include "product/state/values/ProductEnums.h"
 
 namespace lullspan
 {

@@ -1,11 +1,14 @@
 #include "screens/dialogs/AbstractDialog.h"
 
+#include "core/util/MessageThreadCheck.h"
+
 #include <algorithm>
 
 namespace lullspan
 {
 AbstractDialog::~AbstractDialog()
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     if (parentDialog != nullptr)
     {
         auto& siblings = parentDialog->childDialogs;
@@ -32,6 +35,7 @@ void AbstractDialog::layout()
 
 void AbstractDialog::show (const ServiceProvider& provider, juce::Component* parent)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     createUi (provider, parent);
     for (auto* child : childDialogs)
         child->show (provider, parent);
@@ -40,6 +44,7 @@ void AbstractDialog::show (const ServiceProvider& provider, juce::Component* par
 
 void AbstractDialog::resizeBy (const juce::Point<int>& delta)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     for (auto* child : childDialogs)
         child->resizeBy (delta);
 }

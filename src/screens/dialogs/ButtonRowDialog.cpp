@@ -1,10 +1,10 @@
 #include "screens/dialogs/ButtonRowDialog.h"
 
+#include "ui/components/Placement.h"
 #include "ui/controls/ClickControl.h"
-#include "ui/elements/Box.h"
 #include "ui/elements/BackgroundElement.h"
+#include "ui/elements/Box.h"
 #include "ui/elements/LabelElement.h"
-#include "ui/layout/Placement.h"
 #include "ui/names/ElementNames.h"
 #include "ui/style/BaseStyles.h"
 

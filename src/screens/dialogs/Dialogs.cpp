@@ -3,6 +3,7 @@
 #include "core/events/AbstractEventDispatcher.h"
 #include "core/events/CollectingEventFactory.h"
 #include "core/events/Event.h"
+#include "core/util/MessageThreadCheck.h"
 #include "screens/dialogs/ConfirmDialog.h"
 #include "screens/dialogs/MultiMessageDialog.h"
 #include "screens/links/LinkOpener.h"
@@ -53,10 +54,12 @@ namespace
 
 Dialogs::Dialogs (const ServiceProvider& p) : ServiceProviderCarrier (p), EventResponder (p, ServiceDomain::Editor)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
 }
 
 Dialogs::~Dialogs()
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     // The responder part unregisters itself; the layer may outlive the service.
     if (layer != nullptr)
         layer->removeComponentListener (this);
@@ -64,6 +67,7 @@ Dialogs::~Dialogs()
 
 void Dialogs::initialize (juce::Component& newLayer)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     urlOpener = [] (const juce::String& url)
     {
         if (url.isNotEmpty())
@@ -87,6 +91,7 @@ void Dialogs::prepare (AbstractDialog& dialog) const
 void Dialogs::showMessage (const juce::String& title, const juce::String& message, const juce::String& hint,
                            const juce::String& button)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     if (! canOpen())
         return;
     const int height = hint.trim().isEmpty() ? oneLineHeight : withHintHeight;
@@ -97,6 +102,7 @@ void Dialogs::showMessage (const juce::String& title, const juce::String& messag
 
 void Dialogs::confirmOpenWebsite (const juce::String& title, const juce::URL& url)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     if (! canOpen())
         return;
     const auto prompt = Texts::instance().dialogVisitWebsitePrompt.getTextWithReplacements ({ { "url", promptAddress (url) } });
@@ -113,6 +119,7 @@ void Dialogs::confirmOpenWebsite (const juce::String& title, const juce::URL& ur
 
 void Dialogs::handleEvent (const Event& event)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     if (! canOpen())
         return;
     const auto text = event.text();

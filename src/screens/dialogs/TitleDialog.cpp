@@ -1,10 +1,10 @@
 #include "screens/dialogs/TitleDialog.h"
 
 #include "ui/attributes/kinds/TextElementAttributes.h"
+#include "ui/components/Placement.h"
 #include "ui/controls/RegionClickControl.h"
 #include "ui/elements/Box.h"
 #include "ui/elements/LabelElement.h"
-#include "ui/layout/Placement.h"
 #include "ui/names/ElementNames.h"
 #include "ui/style/BaseStyles.h"
 #include "ui/text/LinkRegionClickHandler.h"

@@ -1,6 +1,6 @@
 #include "screens/fonts/FontTable.h"
 
-#include "LullspanBinary.h"
+#include "EmbeddedScreens.h"
 
 #include <array>
 
@@ -39,14 +39,14 @@ namespace EmbeddedTypeface
     juce::Typeface::Ptr regular()
     {
         static const juce::Typeface::Ptr face = juce::Typeface::createSystemTypefaceFor (
-            LullspanBinary::DejaVuSans_ttf, static_cast<size_t> (LullspanBinary::DejaVuSans_ttfSize));
+            EmbeddedScreens::DejaVuSans_ttf, static_cast<size_t> (EmbeddedScreens::DejaVuSans_ttfSize));
         return face;
     }
 
     juce::Typeface::Ptr bold()
     {
         static const juce::Typeface::Ptr face = juce::Typeface::createSystemTypefaceFor (
-            LullspanBinary::DejaVuSansBold_ttf, static_cast<size_t> (LullspanBinary::DejaVuSansBold_ttfSize));
+            EmbeddedScreens::DejaVuSansBold_ttf, static_cast<size_t> (EmbeddedScreens::DejaVuSansBold_ttfSize));
         return face;
     }
 } // namespace EmbeddedTypeface

@@ -2,6 +2,7 @@
 
 #include "core/product/ProductConstants.h"
 #include "core/product/ProductFactoryBase.h"
+#include "core/util/MessageThreadCheck.h"
 #include "online/ProductInformationProvider.h"
 #include "online/UpdateCheck.h"
 #include "online/WebParameters.h"
@@ -32,6 +33,7 @@ HelpMenuSection::Screen HelpMenuSection::Screen::fromServices (const ServiceProv
 HelpMenuSection::HelpMenuSection (const ServiceProvider& p, Screen s, OpenLink opener)
     : ServiceProviderCarrier (p), screen (std::move (s)), openLink (std::move (opener))
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     if (! openLink)
         openLink = [] (const juce::String& url) { LinkOpener::open (url); };
 }
@@ -46,6 +48,7 @@ juce::String HelpMenuSection::tutorialsUrlWithParameters (const juce::String& tu
 
 std::vector<HelpMenuSection::Entry> HelpMenuSection::entries() const
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     std::vector<Entry> list;
     const ServiceProvider* services = provider;
 
@@ -104,6 +107,7 @@ std::vector<HelpMenuSection::Entry> HelpMenuSection::entries() const
 
 void HelpMenuSection::fill (CallbackPopupMenu& menu) const
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     for (auto& entry : entries())
     {
         if (entry.options)
@@ -115,6 +119,7 @@ void HelpMenuSection::fill (CallbackPopupMenu& menu) const
 
 void HelpMenuSection::addTo (MainMenuBuilder& builder, const ServiceProvider& p, Screen s, OpenLink opener)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     builder.addToSection (helpSection, [section = HelpMenuSection (p, std::move (s), std::move (opener))] (
                                            CallbackPopupMenu& menu) { section.fill (menu); });
 }

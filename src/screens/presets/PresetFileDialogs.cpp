@@ -1,5 +1,6 @@
 #include "screens/presets/PresetFileDialogs.h"
 
+#include "core/util/MessageThreadCheck.h"
 #include "screens/dialogs/ConfirmDialog.h"
 #include "screens/dialogs/Dialogs.h"
 #include "screens/presets/PresetFileNames.h"
@@ -16,16 +17,21 @@ namespace
     constexpr bool useNativeDialog = false;
 } // namespace
 
-PresetFileDialogs::PresetFileDialogs (const ServiceProvider& p) : ServiceProviderCarrier (p), presets (p) {}
+PresetFileDialogs::PresetFileDialogs (const ServiceProvider& p) : ServiceProviderCarrier (p), presets (p)
+{
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
+}
 
 PresetFileDialogs::~PresetFileDialogs()
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     masterReference.clear(); // a dialog closing with the chooser finds nobody
     fileChooser.reset();
 }
 
 void PresetFileDialogs::addMenuEntries (MainMenuBuilder& builder)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     builder.addToSection (presetSection, [self = juce::WeakReference<PresetFileDialogs> (this)] (CallbackPopupMenu& menu) {
         if (self == nullptr)
             return;
@@ -36,6 +42,7 @@ void PresetFileDialogs::addMenuEntries (MainMenuBuilder& builder)
 
 void PresetFileDialogs::saveFxp()
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     fileChooser.reset();
     fileChooser = std::make_unique<juce::FileChooser> (Texts::instance().fxpSaveDialogTitle.getText(),
                                                        presets.getProposedSaveFile(), "*.fxp", useNativeDialog);
@@ -47,6 +54,7 @@ void PresetFileDialogs::saveFxp()
 
 void PresetFileDialogs::loadFxp()
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     fileChooser.reset();
     fileChooser = std::make_unique<juce::FileChooser> (Texts::instance().fxpLoadDialogTitle.getText(),
                                                        presets.getPresetFolder(), "*.fxp", useNativeDialog);

@@ -1,6 +1,6 @@
 #include "ui/components/BwComponent.h"
 
-#include "ui/layout/Placement.h"
+#include "ui/components/Placement.h"
 
 namespace lullspan
 {

@@ -5,7 +5,7 @@
 
 namespace lullspan
 {
-ClickControl::ClickControl (const ServiceProvider& p, ValueAdapterCarrier&& carrier, ControlLayout* layout)
+ClickControl::ClickControl (const ServiceProvider& p, ValueAdapterCarrier&& carrier, ElementLayout* layout)
     : CompositeControl (p, std::move (carrier), layout)
 {
 }

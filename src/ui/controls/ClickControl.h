@@ -15,7 +15,7 @@ namespace lullspan
 class ClickControl : public CompositeControl
 {
 public:
-    ClickControl (const ServiceProvider& provider, ValueAdapterCarrier&& carrier, ControlLayout* layout = nullptr);
+    ClickControl (const ServiceProvider& provider, ValueAdapterCarrier&& carrier, ElementLayout* layout = nullptr);
     ~ClickControl() override;
 
     void mouseDown (const juce::MouseEvent& e) override;

@@ -1,12 +1,12 @@
 #include "ui/controls/CompositeControl.h"
 
-#include "ui/layout/Placement.h"
+#include "ui/components/Placement.h"
 
 #include <algorithm>
 
 namespace lullspan
 {
-CompositeControl::CompositeControl (const ServiceProvider& p, ValueAdapterCarrier&& carrier, ControlLayout* layoutToOwn)
+CompositeControl::CompositeControl (const ServiceProvider& p, ValueAdapterCarrier&& carrier, ElementLayout* layoutToOwn)
     : ReactiveControl (p, carrier), controlLayout (layoutToOwn)
 {
     elementsByName.max_load_factor (1.0f);

@@ -2,8 +2,8 @@
 
 #include "ui/attributes/IdentifierAddressHash.h"
 #include "ui/controls/ElementId.h"
+#include "ui/controls/ElementLayout.h"
 #include "ui/controls/ReactiveControl.h"
-#include "ui/layout/ControlLayout.h"
 
 #include <memory>
 #include <unordered_map>
@@ -18,7 +18,7 @@ class CompositeControl : public ReactiveControl
 {
 public:
     // Takes the carrier over and owns the layout (may be null).
-    CompositeControl (const ServiceProvider& provider, ValueAdapterCarrier&& carrier, ControlLayout* layout = nullptr);
+    CompositeControl (const ServiceProvider& provider, ValueAdapterCarrier&& carrier, ElementLayout* layout = nullptr);
     ~CompositeControl() override;
 
     // Stores the element under the id (a later element with the same name
@@ -31,7 +31,7 @@ public:
 
     const std::vector<ControlElement*>& getElements() const noexcept { return elements; }
     int getNumIndexedElements() const noexcept { return static_cast<int> (elementsByIndex.size()); }
-    ControlLayout* getLayout() const noexcept { return controlLayout.get(); }
+    ElementLayout* getLayout() const noexcept { return controlLayout.get(); }
 
     void resized() override;
     void addTo (juce::Component& parent, const Placement& placement) override;
@@ -55,7 +55,7 @@ public:
     void fillWithChildElements();
 
 private:
-    std::unique_ptr<ControlLayout> controlLayout;
+    std::unique_ptr<ElementLayout> controlLayout;
     std::unordered_map<juce::Identifier, ControlElement*, IdentifierAddressHash> elementsByName;
     std::vector<ControlElement*> elementsByIndex;
     std::vector<ControlElement*> elements;

@@ -5,6 +5,7 @@
 #include "ui/controls/ControlState.h"
 #include "ui/controls/ControlStateValuesProvider.h"
 #include "ui/controls/ParameterControl.h"
+#include "ui/mouse/MouseStateListener.h"
 
 #include <functional>
 #include <memory>
@@ -21,7 +22,7 @@ class ValueAdapter;
 // and value adapter of the control it belongs to, so that everything drawn
 // inside a button shows the button's state. A plain element never takes
 // mouse clicks from the control under it.
-class ControlElement : public ConfigurableElement, public ParameterControl
+class ControlElement : public ConfigurableElement, public ParameterControl, public MouseStateListener
 {
 public:
     explicit ControlElement (const ServiceProvider& provider);
@@ -55,7 +56,7 @@ public:
     // for an element with its own handler).
     virtual void updateControlState();
     // Told by the mouse state handler.
-    virtual void mouseStateChanged();
+    void mouseStateChanged() override;
     virtual void controlStateChanged();
     // Redraws after the element's attributes changed.
     virtual void updateAppearance();

@@ -1,7 +1,7 @@
 #include "ui/controls/ReactiveControl.h"
 
+#include "ui/controls/TipClient.h"
 #include "ui/mouse/MouseStateHandler.h"
-#include "ui/tips/TipClient.h"
 
 namespace lullspan
 {
@@ -30,7 +30,7 @@ ReactiveControl::ReactiveControl (const ServiceProvider& p, ValueAdapterCarrier&
         adapterListener = adapter.adapter->createValueAdapterListener (
             false, [this] (ValueAdapter& a, StateUpdateContext context) { valueChanged (a, context); });
 
-    mouseStateHandler = std::make_unique<MouseStateHandler> (*this);
+    mouseStateHandler = std::make_unique<MouseStateHandler> (*this, *this);
     setInterceptsMouseClicks (true, true);
     updateControlState();
 }

@@ -2,7 +2,7 @@
 
 #include "core/state/adapters/ValueAdapter.h"
 #include "ui/controls/ControlElement.h"
-#include "ui/tips/TipClientHolder.h"
+#include "ui/controls/TipClientHolder.h"
 
 #include <functional>
 #include <memory>

@@ -10,7 +10,7 @@ namespace lullspan
 class MoveControl : public CompositeControl, public MoveControlBase
 {
 public:
-    MoveControl (const ServiceProvider& p, ValueAdapterCarrier&& carrier, ControlLayout* layout = nullptr)
+    MoveControl (const ServiceProvider& p, ValueAdapterCarrier&& carrier, ElementLayout* layout = nullptr)
         : CompositeControl (p, std::move (carrier), layout), MoveControlBase (getServiceProvider(), *this)
     {
     }

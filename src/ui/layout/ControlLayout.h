@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/controls/ElementId.h"
+#include "ui/controls/ElementLayout.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -8,18 +9,13 @@
 
 namespace lullspan
 {
-class CompositeControl;
-
 // Sizes a composite control and places its child elements. The base reaches
 // the children by id; an id that names no element, an index past the list
 // or an empty slot counts as absent and is ignored.
-class ControlLayout
+class ControlLayout : public ElementLayout
 {
 public:
     virtual ~ControlLayout() = default;
-
-    // The preferred size of the whole control.
-    virtual std::optional<juce::Point<int>> getPreferredSize() = 0;
 
     virtual void setChildBounds (const ElementId& id, const juce::Rectangle<int>& bounds);
     virtual std::optional<juce::Rectangle<int>> getChildBounds (const ElementId& id) const;
@@ -28,11 +24,7 @@ public:
     // (0, 0, control width, control height); empty without a control.
     virtual juce::Rectangle<int> getLayoutArea() const;
 
-    // Places the children.
-    virtual void performLayout() = 0;
-
-    // Set by the control that owns the layout.
-    void setControl (CompositeControl* owner) noexcept { control = owner; }
+    void setControl (CompositeControl* owner) noexcept override { control = owner; }
     CompositeControl* getControl() const noexcept { return control; }
 
 protected:

@@ -1,5 +1,6 @@
 #include "ui/menu/CallbackPopupMenu.h"
 
+#include "core/util/MessageThreadCheck.h"
 #include "ui/menu/BwLookAndFeel.h"
 #include "ui/menu/PopupCloseClickAbsorber.h"
 
@@ -10,6 +11,7 @@ CallbackPopupMenu::CallbackPopupMenu (const ServiceProvider& serviceProvider, co
       builder (serviceProvider, *this),
       callbacks (std::make_shared<Callbacks>())
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     builder.setStyle (menuStyle);
     setLookAndFeel (serviceProvider.getService<BwLookAndFeel> (ServiceDomain::Editor));
 }
@@ -18,6 +20,7 @@ CallbackPopupMenu::~CallbackPopupMenu() = default;
 
 void CallbackPopupMenu::addItem (std::function<void()> callback, const juce::String& text, bool enabled, bool ticked)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     MenuItemOptions none;
     addItem (std::move (callback), text, none, enabled, ticked);
 }
@@ -25,6 +28,7 @@ void CallbackPopupMenu::addItem (std::function<void()> callback, const juce::Str
 void CallbackPopupMenu::addItem (std::function<void()> callback, const juce::String& text, MenuItemOptions& options,
                                  bool enabled, bool ticked)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     if (! callback)
         return; // it could never run
     callbacks->push_back (std::move (callback));
@@ -48,6 +52,7 @@ std::function<void (int)> CallbackPopupMenu::createResultHandler (std::shared_pt
 void CallbackPopupMenu::showMenuAsync (const juce::PopupMenu::Options& options, std::function<void()> menuClosed,
                                       std::function<void()> closed)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     auto* target = options.getTargetComponent();
     if (auto* absorber = getServiceProvider().findService<PopupCloseClickAbsorber> (ServiceDomain::Editor))
         absorber->openFor (target, std::move (menuClosed), std::move (closed));

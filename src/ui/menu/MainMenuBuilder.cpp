@@ -1,5 +1,7 @@
 #include "ui/menu/MainMenuBuilder.h"
 
+#include "core/util/MessageThreadCheck.h"
+
 namespace lullspan
 {
 const juce::StringArray& MainMenuBuilder::getSectionTitles()
@@ -21,6 +23,7 @@ const juce::StringArray& MainMenuBuilder::getSectionTitles()
 
 void MainMenuBuilder::addToSection (int section, const Filler& filler)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     if (section < 0 || section >= numSections)
         return;
     sections[(std::size_t) section].push_back (filler);
@@ -28,6 +31,7 @@ void MainMenuBuilder::addToSection (int section, const Filler& filler)
 
 const std::vector<MainMenuBuilder::Filler>& MainMenuBuilder::getSection (int section) const
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     static const std::vector<Filler> none;
     if (section < 0 || section >= numSections)
         return none;

@@ -1,5 +1,6 @@
 #include "ui/menu/MenuBuilder.h"
 
+#include "core/util/MessageThreadCheck.h"
 #include "ui/controls/CompositeControl.h"
 #include "ui/elements/SvgElement.h"
 #include "ui/menu/BwLookAndFeel.h"
@@ -59,6 +60,7 @@ MenuBuilder::MenuBuilder (const ServiceProvider& serviceProvider, juce::PopupMen
     : ServiceProviderCarrier (serviceProvider),
       lookAndFeel (serviceProvider.getService<BwLookAndFeel> (ServiceDomain::Editor))
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     MenuTarget root;
     root.menu = &firstMenu;
     root.isRoot = true;
@@ -74,6 +76,7 @@ const AttributeRegistry& MenuBuilder::getAttributeRegistry() const
 
 void MenuBuilder::setStyle (const StyleWrapper& style)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     AttributeListSet resolved = style.resolve (getServiceProvider());
     if (! resolved.empty())
         replaceLists (std::move (resolved));
@@ -81,6 +84,7 @@ void MenuBuilder::setStyle (const StyleWrapper& style)
 
 void MenuBuilder::setControl (CompositeControl* newControl, bool addElementsByDefault)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     control = newControl;
     addElements = addElementsByDefault;
 }
@@ -145,6 +149,7 @@ std::unique_ptr<juce::DrawableComposite> MenuBuilder::createIcon (const std::arr
 
 void MenuBuilder::addItem (const juce::String& text, int itemId, MenuItemOptions& options, bool enabled, bool ticked)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     auto& t = targets.back();
     const auto& settings = lookAndFeel->getSettings();
     if (! t.hasItems && ! t.headerAdded)
@@ -179,6 +184,7 @@ void MenuBuilder::markLeadingSpacerPlaced()
 
 void MenuBuilder::addElement (int itemId, MenuItemOptions& options)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     ControlElement* element = options.element;
     if (element == nullptr)
     {

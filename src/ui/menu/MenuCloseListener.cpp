@@ -1,20 +1,25 @@
 #include "ui/menu/MenuCloseListener.h"
 
+#include "core/util/MessageThreadCheck.h"
+
 namespace lullspan
 {
 MenuCloseListener::MenuCloseListener (std::function<void()> shown, std::function<void()> closedFunction)
     : onShown (std::move (shown)), onClosed (std::move (closedFunction))
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
 }
 
 MenuCloseListener::~MenuCloseListener()
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     if (component != nullptr)
         component->removeComponentListener (this);
 }
 
 void MenuCloseListener::attachTo (juce::Component& window)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     if (component != nullptr)
         component->removeComponentListener (this);
     component = &window;
@@ -34,6 +39,7 @@ void MenuCloseListener::attachTo (juce::Component& window)
 
 void MenuCloseListener::detach()
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     if (component == nullptr)
         return;
     component->removeComponentListener (this);

@@ -1,9 +1,12 @@
 #include "ui/menu/MenuWindowHandler.h"
 
+#include "core/util/MessageThreadCheck.h"
+
 namespace lullspan
 {
 MenuWindowHandler::~MenuWindowHandler()
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     visibleWindows.clear();
 }
 
@@ -15,6 +18,7 @@ bool MenuWindowHandler::tell (juce::Component& window, bool opened, bool closed)
 
 void MenuWindowHandler::add (juce::Component* window)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     if (window == nullptr)
         return;
     AutoCleanComponentSet::add (window);
@@ -25,6 +29,7 @@ void MenuWindowHandler::add (juce::Component* window)
 
 void MenuWindowHandler::remove (juce::Component* window)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     if (window == nullptr)
         return;
     if (! tell (*window, false, true))

@@ -2,9 +2,10 @@
 
 #include "core/events/Event.h"
 #include "core/events/EventFactory.h"
+#include "core/util/MessageThreadCheck.h"
+#include "ui/controls/TipClient.h"
+#include "ui/controls/TipClientHolder.h"
 #include "ui/menu/BwLookAndFeel.h"
-#include "ui/tips/TipClient.h"
-#include "ui/tips/TipClientHolder.h"
 
 namespace lullspan
 {
@@ -20,11 +21,13 @@ TipClient* tipClientOf (juce::Component* c)
 PopupCloseClickAbsorber::PopupCloseClickAbsorber (const ServiceProvider& serviceProvider)
     : ServiceProviderCarrier (serviceProvider)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     setVisible (false);
 }
 
 PopupCloseClickAbsorber::~PopupCloseClickAbsorber()
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     releaseTarget();
 }
 
@@ -42,6 +45,7 @@ void PopupCloseClickAbsorber::postEmptyTip()
 void PopupCloseClickAbsorber::openFor (juce::Component* newTarget, std::function<void()> menuClosed,
                                        std::function<void()> closed)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     releaseTarget(); // a target of an earlier opening
     menuShown = false;
     pressArmed = false;

@@ -1,9 +1,12 @@
 #include "ui/mouse/BwMouse.h"
 
+#include "core/util/MessageThreadCheck.h"
+
 namespace lullspan
 {
 void BwMouse::setCursorVisible (juce::Component& component, const juce::MouseCursor& storedCursor, bool visible)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     auto source = juce::Desktop::getInstance().getMainMouseSource();
     if (visible)
     {
@@ -19,6 +22,7 @@ void BwMouse::setCursorVisible (juce::Component& component, const juce::MouseCur
 
 juce::Point<float> BwMouse::getMousePositionUnscaled() const
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     auto& desktop = juce::Desktop::getInstance();
     const auto position = desktop.getMainMouseSource().getScreenPosition();
     const float scale = desktop.getGlobalScaleFactor();
@@ -27,21 +31,25 @@ juce::Point<float> BwMouse::getMousePositionUnscaled() const
 
 juce::Point<float> BwMouse::getMousePosition() const
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     return juce::Desktop::getInstance().getMainMouseSource().getScreenPosition();
 }
 
 void BwMouse::setMousePosition (juce::Point<float> desktopPosition)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     juce::Desktop::getInstance().getMainMouseSource().setScreenPosition (desktopPosition);
 }
 
 juce::ModifierKeys BwMouse::getRealtimeModifiers() const
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     return juce::ModifierKeys::getCurrentModifiersRealtime();
 }
 
 std::vector<juce::Rectangle<int>> BwMouse::getDisplayAreas() const
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     std::vector<juce::Rectangle<int>> areas;
     for (const auto& display : juce::Desktop::getInstance().getDisplays().displays)
         areas.push_back (display.totalArea);

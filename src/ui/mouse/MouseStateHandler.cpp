@@ -1,10 +1,11 @@
 #include "ui/mouse/MouseStateHandler.h"
 
-#include "ui/controls/ControlElement.h"
-
 namespace lullspan
 {
-MouseStateHandler::MouseStateHandler (ControlElement& element) : component (&element), componentRef (&element) {}
+MouseStateHandler::MouseStateHandler (juce::Component& element, MouseStateListener& listenerToUse)
+    : component (&element), listener (&listenerToUse), componentRef (&element)
+{
+}
 
 void MouseStateHandler::mouseEnter (const juce::MouseEvent&)
 {
@@ -82,7 +83,7 @@ void MouseStateHandler::update()
     if (newState != mouseState)
     {
         mouseState = newState;
-        component->mouseStateChanged();
+        listener->mouseStateChanged();
     }
 }
 } // namespace lullspan

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "ui/mouse/MouseStateListener.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <optional>
 
 namespace lullspan
 {
-class ControlElement;
-
 // Turns the mouse events of one control element into its mouse state and
-// tells the element when that state changes. The element forwards its enter,
-// exit, down, drag and up events here.
+// tells the element's listener when that state changes. The element forwards
+// its enter, exit, down, drag and up events here.
 class MouseStateHandler : public juce::MouseListener
 {
 public:
@@ -21,7 +21,8 @@ public:
         down = 2
     };
 
-    explicit MouseStateHandler (ControlElement& element);
+    // The listener is usually the element itself; both outlive the handler.
+    MouseStateHandler (juce::Component& element, MouseStateListener& listener);
 
     void mouseEnter (const juce::MouseEvent& e) override;
     void mouseExit (const juce::MouseEvent& e) override;
@@ -47,7 +48,8 @@ private:
     bool isDisabledWithAncestors() const;
     bool mayReceiveEvents() const;
 
-    ControlElement* component;
+    juce::Component* component;
+    MouseStateListener* listener;
     juce::WeakReference<juce::Component> componentRef;
     bool isOver = false;
     bool isDown = false;

@@ -2,14 +2,14 @@
 
 #include "core/events/EventFactory.h"
 #include "core/state/floats/FloatState.h"
+#include "ui/controls/TipClient.h"
 #include "ui/mouse/ModifierChecks.h"
 #include "ui/range/RangeSliderGestures.h"
-#include "ui/tips/TipClient.h"
 
 namespace lullspan
 {
 RangeSliderControl::RangeSliderControl (const ServiceProvider& p, ValueAdapterCarrier&& low,
-                                        ValueAdapterCarrier&& high, ControlLayout* layout)
+                                        ValueAdapterCarrier&& high, ElementLayout* layout)
     // The drag machinery needs a value of its own; a placeholder that never
     // changes, whose default 0.5 is the machinery's reset value.
     : MoveControl (p, ValueAdapterCarrier { new FloatState (0.5f), true }, layout),

@@ -28,7 +28,7 @@ public:
 
     // Takes both carriers over; the layout may be null.
     RangeSliderControl (const ServiceProvider& provider, ValueAdapterCarrier&& low, ValueAdapterCarrier&& high,
-                        ControlLayout* layout = nullptr);
+                        ElementLayout* layout = nullptr);
     ~RangeSliderControl() override;
 
     void mouseMove (const juce::MouseEvent& e) override;

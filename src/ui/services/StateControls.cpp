@@ -1,5 +1,7 @@
 #include "ui/services/StateControls.h"
 
+#include "core/util/MessageThreadCheck.h"
+
 #include <set>
 #include <vector>
 
@@ -7,10 +9,12 @@ namespace lullspan
 {
 StateControls::StateControls (const ServiceProvider& serviceProvider) : ServiceProviderCarrier (serviceProvider)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
 }
 
 StateControls::~StateControls()
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     std::set<juce::Component*> listenedTo;
     for (auto& [key, controls] : controlsByKey)
         listenedTo.insert (controls.begin(), controls.end());
@@ -20,12 +24,14 @@ StateControls::~StateControls()
 
 void StateControls::addControl (Key key, juce::Component& control)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     controlsByKey[key].push_back (&control);
     control.addComponentListener (this); // JUCE ignores a second registration
 }
 
 void StateControls::removeControl (juce::Component& control)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     std::list<juce::Component*> removed;
     std::vector<Key> emptied;
     for (auto& [key, controls] : controlsByKey)
@@ -53,6 +59,7 @@ void StateControls::removeControl (juce::Component& control)
 
 std::list<juce::Component*> StateControls::getControls (Key key) const
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     const auto it = controlsByKey.find (key);
     return it != controlsByKey.end() ? it->second : std::list<juce::Component*> {};
 }

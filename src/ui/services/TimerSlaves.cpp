@@ -1,5 +1,6 @@
 #include "ui/services/TimerSlaves.h"
 
+#include "core/util/MessageThreadCheck.h"
 #include "ui/services/TimerSlave.h"
 
 namespace lullspan
@@ -31,12 +32,14 @@ struct ListCursor
 
 TimerSlaves::TimerSlaves (const ServiceProvider& serviceProvider) : ServiceProviderCarrier (serviceProvider)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
 }
 
 TimerSlaves::~TimerSlaves() = default; // the list goes; the slaves are not touched
 
 void TimerSlaves::tickAll()
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     if (busy || slaves.isEmpty())
         return;
 
@@ -57,11 +60,13 @@ void TimerSlaves::tickAll()
 
 void TimerSlaves::add (TimerSlave& slave)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     slaves.add (&slave);
 }
 
 void TimerSlaves::remove (TimerSlave& slave)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     busy = true;
     while (slaves.remove (&slave))
     {

@@ -1,9 +1,12 @@
 #include "ui/style/StylesCache.h"
 
+#include "core/util/MessageThreadCheck.h"
+
 namespace lullspan
 {
 StylesCache::StylesCache (const ServiceProvider& provider) : self (std::make_shared<StylesCache*> (this))
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     provider.addServiceListener<StylesBase> (ServiceDomain::Editor,
                                              [weak = std::weak_ptr<StylesCache*> (self)] (StylesBase& table)
                                              {
@@ -14,6 +17,7 @@ StylesCache::StylesCache (const ServiceProvider& provider) : self (std::make_sha
 
 StylesCache::~StylesCache()
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     subcaches.clear();
 }
 } // namespace lullspan

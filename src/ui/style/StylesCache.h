@@ -2,6 +2,7 @@
 
 #include "core/services/Service.h"
 #include "core/services/ServiceProvider.h"
+#include "core/util/MessageThreadCheck.h"
 #include "ui/style/EmptyAttributeListSet.h"
 #include "ui/style/StylesBase.h"
 #include "ui/style/StylesSubcache.h"
@@ -35,6 +36,7 @@ public:
     template <class Styles, class Result>
     const AttributeListSet& resolve (Result (Styles::*role)() const) const
     {
+        LULLSPAN_ASSERT_MESSAGE_THREAD;
         using Subcache = StylesSubcache<Styles, Result>;
         using Role = Result (Styles::*)() const;
 

@@ -1,9 +1,12 @@
 #include "ui/svg/UiCache.h"
 
+#include "core/util/MessageThreadCheck.h"
+
 namespace lullspan
 {
 UiCache::UiCache()
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     byResource.max_load_factor (1.0f);
 }
 
@@ -56,6 +59,7 @@ std::unique_ptr<UiCache::Entry> UiCache::parse (const EmbeddedResource& record)
 
 std::unique_ptr<Svg> UiCache::loadSvg (const EmbeddedResource& record, const juce::Colour& initialColour)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     auto found = byResource.find (&record);
     if (found == byResource.end())
     {

@@ -4,8 +4,8 @@
 #include "audio/state/StateTypes.h"
 #include "core/services/ServiceProvider.h"
 #include "core/tasks/TaskQueue.h"
-#include "product/state/ParameterQuantification.h"
 #include "product/state/ProductStates.h"
+#include "product/state/values/ParameterQuantification.h"
 #include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "audio/math/AudioMath.h"
 #include "audio/routine/SharedObjects.h"
 #include "core/tasks/TaskQueue.h"
-#include "product/state/ParameterQuantification.h"
+#include "product/state/values/ParameterQuantification.h"
 
 #include <gtest/gtest.h>
 

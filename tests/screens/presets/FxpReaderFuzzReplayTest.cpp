@@ -1,7 +1,7 @@
-#include "fuzz/FxpReaderFuzzBody.h"
+#include "testkit/fuzz/FxpReaderFuzzBody.h"
 
-#include "product/state/legacy/support/ProductDocuments.h"
 #include "screens/presets/FxpChunkLocator.h"
+#include "testkit/ProductDocuments.h"
 
 #include <gtest/gtest.h>
 

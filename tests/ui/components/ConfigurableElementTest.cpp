@@ -1,6 +1,6 @@
 #include "ui/attributes/kinds/BackgroundElementAttributes.h"
 #include "ui/components/ConfigurableElement.h"
-#include "ui/layout/Placement.h"
+#include "ui/components/Placement.h"
 #include "ui/support/EditorTestServices.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "core/state/intbased/BoolState.h"
 #include "ui/controls/ReactiveControl.h"
+#include "ui/controls/TipClient.h"
 #include "ui/support/EditorTestServices.h"
-#include "ui/tips/TipClient.h"
 
 #include <gtest/gtest.h>
 

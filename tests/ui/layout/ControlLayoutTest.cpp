@@ -1,7 +1,7 @@
+#include "ui/components/Placement.h"
 #include "ui/controls/CompositeControl.h"
 #include "ui/layout/IndexRowControlLayout.h"
 #include "ui/layout/LambdaControlLayout.h"
-#include "ui/layout/Placement.h"
 #include "ui/names/ElementNames.h"
 
 #include <gtest/gtest.h>

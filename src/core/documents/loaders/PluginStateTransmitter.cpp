@@ -1,13 +1,14 @@
 #include "core/documents/loaders/PluginStateTransmitter.h"
 
+#include "core/documents/containers/StateDocumentContainers.h"
 #include "core/documents/loaders/ContainerLoaders.h"
 #include "core/documents/loaders/MessageThreadSnapshot.h"
-#include "core/documents/containers/StateDocumentContainers.h"
 #include "core/documents/tree/ValueTreeDecoder.h"
 #include "core/documents/tree/ValueTreeEncoder.h"
 #include "core/documents/tree/ValueTreeNames.h"
 #include "core/documents/tree/ValueTreeTranscoderSettings.h"
 #include "core/events/EventFactory.h"
+#include "core/product/FactoryBank.h"
 #include "core/product/ProductConstants.h"
 #include "core/product/ProductFactoryBase.h"
 #include "core/product/ProductIdentifier.h"
@@ -17,8 +18,6 @@
 #include "core/state/plugin/PluginStateBase.h"
 #include "core/state/update/TransmitTarget.h"
 #include "texts/Texts.h"
-
-#include "LullspanBinary.h"
 
 namespace lullspan
 {
@@ -133,10 +132,10 @@ PluginStateTransmitter::PluginStateTransmitter (const ServiceProvider& providerT
     provider->fillServiceDelayed<EventFactory> (eventFactory, ServiceDomain::Shared, "EventFactory");
     provider->fillServiceDelayed<TransmitTarget> (transmitTarget, ServiceDomain::Message);
 
-    if (LullspanBinary::VstBank_fxbSize > bankFileHeaderSize)
+    if (const auto& bank = FactoryBank::record(); bank.size > bankFileHeaderSize)
     {
-        defaultRequest.data = LullspanBinary::VstBank_fxb + bankFileHeaderSize;
-        defaultRequest.size = LullspanBinary::VstBank_fxbSize - bankFileHeaderSize;
+        defaultRequest.data = bank.data + bankFileHeaderSize;
+        defaultRequest.size = bank.size - bankFileHeaderSize;
     }
 
     const auto typeName = documentTypeName (productFactory->getStateTypeDescriptor());

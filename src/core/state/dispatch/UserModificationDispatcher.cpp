@@ -2,6 +2,7 @@
 
 #include "core/state/modifiers/ModificationValueVariant.h"
 #include "core/state/update/StateModelUpdateFactory.h"
+#include "core/util/MessageThreadCheck.h"
 
 namespace lullspan
 {
@@ -80,6 +81,7 @@ void UserModificationDispatcher::receiveModification (StateUpdateContext context
                                                       std::shared_ptr<StateModelModification> record,
                                                       std::shared_ptr<StateModelModification> previous)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     acknowledge (context, modifier);
 
     auto* data = dataOf (modifier);
@@ -102,6 +104,7 @@ void UserModificationDispatcher::receiveModification (StateUpdateContext context
 void UserModificationDispatcher::receiveValue (StateUpdateContext context, StateModelModifier& modifier,
                                                const ModificationValueVariant& value)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     acknowledge (context, modifier);
 
     StateModel& node = modifier.getModel();
@@ -125,6 +128,7 @@ void UserModificationDispatcher::receiveValue (StateUpdateContext context, State
 
 void UserModificationDispatcher::receiveNotification (StateUpdateContext context, StateModelModifier& modifier)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     StateModel& node = modifier.getModel();
     if (destination != nullptr && context.getKind() == StateUpdateContext::messageKind)
         StateModelUpdateFactory::postInform (*destination, context, node.getNodeIndex(), ownFactory);
@@ -134,6 +138,7 @@ void UserModificationDispatcher::receiveNotification (StateUpdateContext context
 
 void UserModificationDispatcher::markDirty (StateModelModifier& modifier, StateUpdateContext context)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     if (dirtyFlag == nullptr || dirtyFlag->getValue() || ! modifier.marksDirty()
         || context.getKind() == StateUpdateContext::loadKind || context.hasFlag (StateUpdateContext::notDirtyingFlag))
         return;

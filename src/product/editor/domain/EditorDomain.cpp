@@ -1,10 +1,8 @@
 #include "product/editor/domain/EditorDomain.h"
 
-#include "audio/processor/AudioProcessorBase.h"
 #include "core/product/ProductFactoryBase.h"
 #include "core/services/ServiceProvider.h"
 #include "core/tasks/TaskQueue.h"
-#include "product/editor/main/AudioEditor.h"
 #include "product/editor/resources/ProductImages.h"
 #include "product/editor/styles/ProductStyles.h"
 #include "product/editor/ui/ProductUiFactory.h"
@@ -88,24 +86,5 @@ MainScreenSetup makeMainScreenSetup()
     setup.makerLinkPlacement = 0;
     setup.makerLinkPosition = { 0, 0 };
     return setup;
-}
-
-juce::AudioProcessorEditor* createEditor (AudioProcessorBase& processor)
-{
-    auto& factory = *processor.getProductFactory().getService<ProductFactoryBase> (ServiceDomain::Shared,
-                                                                                   "ProductFactoryBase");
-    const ServiceProvider& services = factory;
-    // Hosts ask once per window, but a second request while the first
-    // editor lives would fill the domain twice, and the first editor's
-    // destructor would then close it under the second.
-    if (services.getRegistrationCount (editor) > 0)
-        return nullptr;
-    init (services);
-    return new AudioEditor (services, processor);
-}
-
-void install()
-{
-    ProductFactoryBase::setEditorMaker (&createEditor);
 }
 } // namespace lullspan::EditorDomain

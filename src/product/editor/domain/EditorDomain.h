@@ -2,11 +2,8 @@
 
 #include "screens/main/MainScreenSetup.h"
 
-#include <juce_audio_processors/juce_audio_processors.h>
-
 namespace lullspan
 {
-class AudioProcessorBase;
 class ServiceProvider;
 
 // The editor domain's set-up, made afresh for every editor and closed by
@@ -27,14 +24,5 @@ MainScreenSetup makeMainScreenSetup();
 
 // The product's web page, opened by the product link.
 inline constexpr const char* productUrl = "https://www.brackwater.de/lullspan";
-
-// A new editor for the processor, with its domain filled; null while
-// the processor's previous editor still exists, as both would share one
-// editor domain.
-juce::AudioProcessorEditor* createEditor (AudioProcessorBase& processor);
-
-// Makes every product factory of the process build this editor: the
-// plug-in's entry point does so, and so do the editor's tests.
-void install();
 } // namespace EditorDomain
 } // namespace lullspan

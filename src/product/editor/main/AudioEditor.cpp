@@ -9,6 +9,7 @@
 #include "core/product/ProductFactoryBase.h"
 #include "core/state/model/StateModelListener.h"
 #include "online/UpdateCheck.h"
+#include "product/editor/domain/EditorDomain.h"
 #include "product/editor/resources/ProductImages.h"
 #include "product/state/PluginState.h"
 #include "screens/images/Splash.h"
@@ -32,6 +33,25 @@ const juce::Colour onNormal { 0xff7fcb4b };
 const juce::Colour offHighlight { 0xffb8b8b8 };
 const juce::Colour onHighlight { 0xff8ce053 };
 } // namespace
+
+juce::AudioProcessorEditor* AudioEditor::create (AudioProcessorBase& processor)
+{
+    auto& factory = *processor.getProductFactory().getService<ProductFactoryBase> (ServiceDomain::Shared,
+                                                                                   "ProductFactoryBase");
+    const ServiceProvider& services = factory;
+    // Hosts ask once per window, but a second request while the first
+    // editor lives would fill the domain twice, and the first editor's
+    // destructor would then close it under the second.
+    if (services.getRegistrationCount (ServiceDomain::Editor) > 0)
+        return nullptr;
+    EditorDomain::init (services);
+    return new AudioEditor (services, processor);
+}
+
+void AudioEditor::install()
+{
+    ProductFactoryBase::setEditorMaker (&AudioEditor::create);
+}
 
 AudioEditor::AudioEditor (const ServiceProvider& p, AudioProcessorBase& processorToUse)
     : AudioEditorBase (p, processorToUse),

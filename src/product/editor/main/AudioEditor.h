@@ -30,6 +30,15 @@ public:
     AudioEditor (const ServiceProvider& provider, AudioProcessorBase& processor);
     ~AudioEditor() override;
 
+    // A new editor for the processor, with its domain filled; null while
+    // the processor's previous editor still exists, as both would share one
+    // editor domain.
+    static juce::AudioProcessorEditor* create (AudioProcessorBase& processor);
+
+    // Makes every product factory of the process build this editor: the
+    // plug-in's entry point does so, and so do the editor's tests.
+    static void install();
+
     juce::Point<int> getDefaultSize() const override { return { defaultWidth, defaultHeight }; }
     void updateActiveLook() override;
     // Playback started hides the bypass hint, stopped shows it.

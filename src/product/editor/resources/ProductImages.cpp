@@ -1,6 +1,6 @@
 #include "product/editor/resources/ProductImages.h"
 
-#include "LullspanBinary.h"
+#include "EmbeddedEditor.h"
 
 namespace lullspan::ProductImages
 {
@@ -9,7 +9,7 @@ namespace lullspan::ProductImages
 #define LULLSPAN_IMAGE_RECORD(function, file, symbol)                                                  \
     const EmbeddedResource& function()                                                                  \
     {                                                                                                   \
-        static const EmbeddedResource record { file, LullspanBinary::symbol, LullspanBinary::symbol##Size }; \
+        static const EmbeddedResource record { file, EmbeddedEditor::symbol, EmbeddedEditor::symbol##Size }; \
         return record;                                                                                  \
     }
 

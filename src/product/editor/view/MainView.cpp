@@ -1,10 +1,12 @@
 #include "product/editor/view/MainView.h"
 
 #include "audio/routine/SharedObjects.h"
+#include "core/util/MessageThreadCheck.h"
 #include "product/editor/resources/ProductImages.h"
 #include "product/editor/styles/ProductStyles.h"
 #include "product/state/PluginState.h"
 #include "ui/attributes/kinds/RangeSliderControlAttributes.h"
+#include "ui/components/Placement.h"
 #include "ui/controls/CompositeControl.h"
 #include "ui/controls/FlipControl.h"
 #include "ui/controls/SetControl.h"
@@ -16,7 +18,6 @@
 #include "ui/images/UnderlayCache.h"
 #include "ui/layout/IndexRowControlLayout.h"
 #include "ui/layout/LambdaControlLayout.h"
-#include "ui/layout/Placement.h"
 #include "ui/menu/CallbackPopupMenu.h"
 #include "ui/menu/MainMenuBuilder.h"
 #include "ui/names/ElementNames.h"
@@ -128,6 +129,7 @@ namespace
 void createSelectorRow (const ServiceProvider& p, juce::Component& screen, ValueAdapter& adapter,
                         const juce::String& title, const juce::StringArray& names, int y)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     auto* label = new LabelElement (p, LabelText (title), &S::selectorTitleStyle);
     const int width = label->getPreferredSize().value_or (juce::Point<int>()).x;
     label->addTo (screen, TopLeftHeight ((screenWidth - width) / 2 + 1, y, 16));
@@ -146,6 +148,7 @@ void createSelectorRow (const ServiceProvider& p, juce::Component& screen, Value
 FlatRingElement* createKnob (const ServiceProvider& p, juce::Component& parent, const Position& position,
                              FloatState& state, const juce::String& caption, bool bipolar)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     auto* layout = new LambdaControlLayout ([] (LambdaControlLayout& l) {
         const auto area = l.getLayoutArea();
         const int w = area.getWidth();
@@ -166,6 +169,7 @@ FlatRingElement* createKnob (const ServiceProvider& p, juce::Component& parent, 
 Controls build (const ServiceProvider& p, juce::Component& screen, PluginState& state, SharedObjects& shared,
                 std::vector<std::unique_ptr<StateListener>>& stateListeners)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     Controls controls;
     createSelectorRow (p, screen, state.loopLength, "Loop",
                        { "1/16", "1/8 T", "1/8", "1/4", "1/2", "1 Bar", "2 Bars", "4 Bars", "8 Bars" }, 54);
@@ -212,6 +216,7 @@ Controls build (const ServiceProvider& p, juce::Component& screen, PluginState& 
 
 void addRevertEntry (MainMenuBuilder& builder, std::function<void()> revert)
 {
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
     builder.addToSection (presetSection, [revert = std::move (revert)] (CallbackPopupMenu& menu) {
         menu.addItem (revert, "Revert to Default Settings", true, false);
     });

@@ -2,10 +2,10 @@
 
 #include "core/documents/tree/ValueTreeMember.h"
 #include "core/documents/tree/ValueTreeNames.h"
-#include "product/state/ParameterQuantification.h"
-#include "product/state/ProductEnums.h"
 #include "product/state/legacy/LegacyRecordLayout.h"
 #include "product/state/legacy/ParameterProvider.h"
+#include "product/state/values/ParameterQuantification.h"
+#include "product/state/values/ProductEnums.h"
 
 #include <cmath>
 #include <memory>

@@ -2,7 +2,6 @@
 
 #include "core/state/plugin/PluginStateBase.h"
 #include "online/UpdateCheck.h"
-#include "product/editor/domain/EditorDomain.h"
 
 #include <cstdlib>
 
@@ -57,7 +56,7 @@ bool pumpUntil (const std::function<bool()>& condition, int limitMs)
 
 PluginInstance::PluginInstance()
 {
-    EditorDomain::install();
+    AudioEditor::install();
     processor = std::make_unique<AudioProcessor>();
     processor->getUpdateCheck().setEndpoint (refusingEndpoint);
 }

@@ -1,5 +1,5 @@
-#include "fuzz/DocumentLoadFuzzBody.h"
-#include "support/ProductDocuments.h"
+#include "testkit/ProductDocuments.h"
+#include "testkit/fuzz/DocumentLoadFuzzBody.h"
 
 #include <gtest/gtest.h>
 

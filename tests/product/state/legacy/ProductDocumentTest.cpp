@@ -1,5 +1,5 @@
 #include "LegacyRecordBuilder.h"
-#include "support/ProductDocuments.h"
+#include "testkit/ProductDocuments.h"
 
 #include "product/state/legacy/LegacyParameterMaps.h"
 #include "texts/Texts.h"

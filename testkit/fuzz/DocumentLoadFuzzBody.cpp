@@ -1,6 +1,6 @@
-#include "DocumentLoadFuzzBody.h"
+#include "testkit/fuzz/DocumentLoadFuzzBody.h"
 
-#include "../support/ProductDocuments.h"
+#include "testkit/ProductDocuments.h"
 
 #include <vector>
 

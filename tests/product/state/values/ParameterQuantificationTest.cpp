@@ -1,4 +1,4 @@
-#include "product/state/ParameterQuantification.h"
+#include "product/state/values/ParameterQuantification.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/layout/Placement.h"
+#include "ui/components/Placement.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "core/events/EventResponder.h"
 #include "ui/controls/ReactiveControl.h"
+#include "ui/controls/TipClient.h"
 #include "ui/support/EditorTestServices.h"
 #include "ui/support/SyntheticMouse.h"
-#include "ui/tips/TipClient.h"
 
 #include <gtest/gtest.h>
 

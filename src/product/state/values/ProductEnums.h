@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/state/intbased/EnumStateTraits.h"
-#include "product/state/FadeTimeNames.h"
+#include "product/state/values/FadeTimeNames.h"
 
 namespace lullspan
 {

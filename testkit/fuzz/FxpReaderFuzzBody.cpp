@@ -1,8 +1,8 @@
-#include "FxpReaderFuzzBody.h"
+#include "testkit/fuzz/FxpReaderFuzzBody.h"
 
-#include "product/state/legacy/support/ProductDocuments.h"
 #include "screens/presets/FxpChunkLocator.h"
 #include "screens/presets/FxpFileHeader.h"
+#include "testkit/ProductDocuments.h"
 
 #include <vector>
 

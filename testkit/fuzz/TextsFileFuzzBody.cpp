@@ -1,4 +1,4 @@
-#include "TextsFileFuzzBody.h"
+#include "testkit/fuzz/TextsFileFuzzBody.h"
 
 #include "texts/StandardTextManager.h"
 #include "texts/TextBinding.h"

@@ -1,8 +1,8 @@
-#include "ui/tips/TipClient.h"
+#include "ui/controls/TipClient.h"
 
 #include "core/events/EventFactory.h"
 #include "ui/controls/ReactiveControl.h"
-#include "ui/tips/TipClientHolder.h"
+#include "ui/controls/TipClientHolder.h"
 
 namespace lullspan
 {

@@ -1,4 +1,4 @@
-#include "ProductDocuments.h"
+#include "testkit/ProductDocuments.h"
 
 #include "texts/Texts.h"
 
