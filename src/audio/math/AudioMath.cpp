@@ -29,6 +29,8 @@ AudioMath::~AudioMath()
 {
     history.clear();
     history.shrink_to_fit();
+    spanFractions.clear();
+    spanFractions.shrink_to_fit();
 }
 
 void AudioMath::setSampleRate (double newSampleRate, int newBlockSize)
@@ -116,15 +118,32 @@ void AudioMath::updatePositionHistory (int numSamples, bool playbackStarted)
 
     readIndex = writeIndex;
     const double spanD = (double) span;
-    for (std::int64_t j = 0; j < span; ++j)
-        history[(std::size_t) ((writeIndex + j) & historyMask)]
-            = quarterNotePosition + ((double) j / spanD) * (spanD * quarterNotesPerSample);
+    // The fractions j / span depend only on the block length, so they are
+    // divided out once per length rather than once per entry of every block
+    // (the divisions took more time than the rest of an idle graph).
+    if (span != fractionsSpan)
+    {
+        for (std::int64_t j = 0; j < span; ++j)
+            spanFractions[(std::size_t) j] = (double) j / spanD;
+        fractionsSpan = span;
+    }
+    const double step = spanD * quarterNotesPerSample;
+    const double* fraction = spanFractions.data();
+    // In at most two runs: up to the end of the ring, then from its start.
+    const std::int64_t first = std::min (span, (std::int64_t) history.size() - writeIndex);
+    double* out = history.data() + writeIndex;
+    for (std::int64_t j = 0; j < first; ++j)
+        out[j] = quarterNotePosition + fraction[j] * step;
+    for (std::int64_t j = first; j < span; ++j)
+        history[(std::size_t) (j - first)] = quarterNotePosition + fraction[j] * step;
     writeIndex = (writeIndex + numSamples) & historyMask;
 }
 
 void AudioMath::resizeHistory (int entries)
 {
     history.assign ((std::size_t) std::max (1, entries), 0.0);
+    spanFractions.assign (history.size(), 0.0);
+    fractionsSpan = 0;
     historyMask = (int) history.size() - 1;
     writeIndex = 0;
     readIndex = 0;

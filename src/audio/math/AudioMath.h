@@ -7,6 +7,7 @@
 #include "online/ReportableAudio.h"
 
 #include <atomic>
+#include <cstdint>
 #include <vector>
 
 namespace lullspan
@@ -117,6 +118,10 @@ private:
     static_assert (std::atomic<double>::is_always_lock_free, "publishing must not take a lock");
 
     std::vector<double> history;
+    // j / span for the entries of the last span written (as many slots as
+    // the history), and that span (0: none yet).
+    std::vector<double> spanFractions;
+    std::int64_t fractionsSpan = 0;
     int historyMask = 0;
     int writeIndex = 0;
     int readIndex = 0;

@@ -31,7 +31,8 @@ DryWetEqualPower::DryWetEqualPower (const ServiceProvider& serviceProvider, Ster
 void DryWetEqualPower::process (int numSamples)
 {
     const int n = std::clamp (numSamples, 0, maxSubBlockSize);
-    dry.copyFrom (main, n);
+    if (takesDry())
+        dry.copyFrom (main, n);
     wet.process (n);
     if (gatePort.isConstant() && gatePort.first() <= 0.0f)
     {
@@ -45,6 +46,17 @@ void DryWetEqualPower::process (int numSamples)
     }
     if (gatePort.perSample || gatePort.first() < 1.0f)
         blendWithDry (n);
+}
+
+bool DryWetEqualPower::takesDry() const noexcept
+{
+    // The gate blends with dry (or leaves dry alone) unless it stands open.
+    if (gatePort.perSample || gatePort.first() < 1.0f)
+        return true;
+    // mix() leaves the wet block untouched only for a constant mix that,
+    // scaled by a constant fade, comes to full wet; applyFadeToMix() gives
+    // exactly this product (1 times the fade is the fade).
+    return mixPort.perSample || fadePort.perSample || ! (mixPort.first() * fadePort.first() >= 1.0f);
 }
 
 void DryWetEqualPower::blendWithDry (int n) noexcept

@@ -18,6 +18,8 @@ namespace lullspan
 // equal-power fade between equal signals would swell by 3 dB on the way.
 //
 // The mix port is scaled in place; its smoother rewrites it every sub-block.
+// The copy of the dry block is taken only in sub-blocks that use it: at full
+// wet with the gate open (the usual case while playing) it is left as it was.
 class DryWetEqualPower : public AudioClient
 {
 public:
@@ -28,6 +30,7 @@ public:
     void reset() override { wet.reset(); }
 
 private:
+    bool takesDry() const noexcept;
     void applyFadeToMix (int numSamples) noexcept;
     void mix (int numSamples) noexcept;
     void blendWithDry (int numSamples) noexcept;

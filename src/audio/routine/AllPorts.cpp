@@ -5,7 +5,6 @@ namespace lullspan
 AllPorts::AllPorts (const FloatState& mixState, FloatState& splitLow, FloatState& splitHigh)
     : split (splitLow, splitHigh)
 {
-    input.perSample = true;
     sideChain.setConstant (0.0f);
     main.perSample = true;
     mix.state = &mixState;

@@ -15,10 +15,10 @@ class AllPortsBase : public Service
 public:
     ~AllPortsBase() override = default;
 
-    StereoBlock input;
     // A second input bus; this product declares none, so it stays silent.
     StereoBlock sideChain;
-    // The signal that flows through the graph and is written to the output.
+    // The signal that flows through the graph: the host's input on the way
+    // in, the output on the way out.
     StereoBlock main;
 };
 
@@ -32,7 +32,8 @@ public:
     StatePort mix;
     // On/off gain of the effect, written by the fade.
     ValuePort fade;
-    // The main block as it was before the wet path.
+    // The main block as it was before the wet path, in the sub-blocks
+    // whose mix or transport gate take it.
     StereoBlock dry;
     StereoBlock lowBand;
     StereoBlock middleBand;

@@ -53,14 +53,14 @@ void ProductGraph::processSubBlock (juce::AudioBuffer<float>& buffer, int offset
     if (smoothers != nullptr)
         smoothers->process (n);
 
-    auto& input = ports.input;
+    // The host's input goes straight into the main block: nothing else reads
+    // it, so a separate copy of it would only cost a pass over the block.
+    auto& main = ports.main;
     const float* inLeft = buffer.getReadPointer (0, offset);
     const float* inRight = buffer.getReadPointer (std::min (numInputChannels, channels) >= 2 ? 1 : 0, offset);
-    std::copy (inLeft, inLeft + n, input.left);
-    std::copy (inRight, inRight + n, input.right);
-    input.perSample = true;
-
-    ports.main.copyFrom (input, n);
+    std::copy (inLeft, inLeft + n, main.left);
+    std::copy (inRight, inRight + n, main.right);
+    main.perSample = true;
 
     if (audioMath.isPlaying())
         fade.step (n);
@@ -73,10 +73,10 @@ void ProductGraph::processSubBlock (juce::AudioBuffer<float>& buffer, int offset
 
     if (n == 0)
         return;
-    ports.main.expand (n);
-    std::copy (ports.main.left, ports.main.left + n, buffer.getWritePointer (0, offset));
+    main.expand (n);
+    std::copy (main.left, main.left + n, buffer.getWritePointer (0, offset));
     if (numOutputChannels > 1 && channels > 1)
-        std::copy (ports.main.right, ports.main.right + n, buffer.getWritePointer (1, offset));
+        std::copy (main.right, main.right + n, buffer.getWritePointer (1, offset));
 }
 
 void addSmoothedPorts (AbstractValueSmootherProcessor& smoothers, AllPorts& ports)

@@ -149,6 +149,47 @@ TEST (AudioMath, HistoryPredictsEverySampleOfTheBlockAndTheNext)
     EXPECT_NEAR (audioMath.getHistoryPosition (1), 8.0 + 1023 * perSample, 1e-12);
 }
 
+// Every entry written is the position plus its share of the span at this
+// tempo, exactly, whatever lengths came before (the shares are kept per
+// length), also where the span crosses the end of the ring.
+TEST (AudioMath, EveryBlockLengthWritesItsOwnPrediction)
+{
+    ServiceProvider provider;
+    AudioMath audioMath (provider);
+    audioMath.setSampleRate (44100.0, 512);
+    audioMath.setPlaying (true);
+
+    const int lengths[] = { 512, 512, 17, 1, 513, 4096, 333, 333, 2, 4096, 4096, 1000, 512, 10000, 512, 7, 7, 8191 };
+    double position = 3.25;
+    double tempo = 97.0;
+    bool crossedTheEnd = false;
+    int block = 0;
+    for (int round = 0; round < 3; ++round)
+        for (int n : lengths)
+        {
+            tempo += 7.5;
+            audioMath.setTempo (tempo);
+            audioMath.setQuarterNotePosition (position);
+            const int start = audioMath.getHistoryWriteIndex();
+            const int sizeBefore = audioMath.getHistorySize();
+            audioMath.updatePositionHistory (n, block++ == 0);
+            const int size = audioMath.getHistorySize();
+            // The first block and a grown ring start writing at 0.
+            const int from = block == 1 || size != sizeBefore ? 0 : start;
+            const double span = 2.0 * n;
+            const double perSample = (tempo / 60.0) * (1.0 / 44100.0);
+            crossedTheEnd = crossedTheEnd || from + 2 * n > size;
+            for (int j = 0; j < 2 * n; ++j)
+            {
+                const double expected = position + ((double) j / span) * (span * perSample);
+                ASSERT_EQ (audioMath.getHistoryEntry (from + j), expected) << "length " << n << ", entry " << j;
+            }
+            position += n * perSample;
+            audioMath.advance (n);
+        }
+    EXPECT_TRUE (crossedTheEnd);
+}
+
 TEST (AudioMath, ABlockLongerThanHalfTheRingGrowsIt)
 {
     ServiceProvider provider;

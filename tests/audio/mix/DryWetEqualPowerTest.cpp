@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace lullspan::test
 {
@@ -86,7 +89,10 @@ TEST (DryWetEqualPower, ConstantMixAndFadeGains)
             EXPECT_NEAR (rig.main.right[i], equalPower (c.effective, dryRight, 0.75f), 1e-6f) << c.mix << " " << c.fade;
         }
         EXPECT_TRUE (rig.mix.isConstant());
-        EXPECT_EQ (rig.dry.left[7], dryLeft);
+        if (c.effective < 1.0f)
+        {
+            EXPECT_EQ (rig.dry.left[7], dryLeft);
+        }
     }
 }
 
@@ -229,6 +235,62 @@ TEST (DryWetEqualPower, TransportGateBlendsTheMixWithTheDryBlock)
         ASSERT_EQ (off.main.left[i], dryLeft) << i;
         ASSERT_EQ (off.main.right[i], dryRight) << i;
     }
+}
+
+// The dry copy is skipped where nothing takes it. Whatever the dry block held
+// before (poison here) must never reach the output: every setting that uses
+// dry gives the formula with this block's dry signal.
+TEST (DryWetEqualPower, EverySettingThatTakesDryMixesThisBlocksDry)
+{
+    enum Shape
+    {
+        one,
+        half,
+        zero,
+        ramp
+    };
+    const auto fill = [] (ValuePort& port, Shape shape)
+    {
+        if (shape != ramp)
+        {
+            port.setConstant (shape == one ? 1.0f : shape == half ? 0.5f : 0.0f);
+            return;
+        }
+        // Falling from 1: its first value alone would say "full".
+        port.perSample = true;
+        for (int i = 0; i < 512; ++i)
+            port.values[0][i] = 1.0f - (float) i / 511.0f;
+    };
+    const auto at = [] (const ValuePort& port, int i) { return port.perSample ? port.values[0][i] : port.first(); };
+
+    for (Shape mixShape : { one, half, zero, ramp })
+        for (Shape fadeShape : { one, half, ramp })
+            for (Shape gateShape : { one, half, zero, ramp })
+            {
+                MixRig rig;
+                fill (rig.mix, mixShape);
+                fill (rig.fade, fadeShape);
+                fill (rig.gate, gateShape);
+                std::vector<float> m (512), g (512);
+                for (int i = 0; i < 512; ++i)
+                {
+                    m[(size_t) i] = at (rig.mix, i) * at (rig.fade, i);
+                    g[(size_t) i] = at (rig.gate, i);
+                }
+                rig.dry.setConstant (std::numeric_limits<float>::quiet_NaN());
+                rig.dry.perSample = true;
+                std::fill (rig.dry.left, rig.dry.left + 512, std::numeric_limits<float>::quiet_NaN());
+                std::fill (rig.dry.right, rig.dry.right + 512, std::numeric_limits<float>::quiet_NaN());
+                rig.mixer.process (512);
+                for (int i : { 0, 1, 255, 510, 511 })
+                {
+                    const auto k = (size_t) i;
+                    const float left = dryLeft + (equalPower (m[k], dryLeft, -0.5f) - dryLeft) * g[k];
+                    const float right = dryRight + (equalPower (m[k], dryRight, 0.75f) - dryRight) * g[k];
+                    EXPECT_NEAR (rig.main.left[i], left, 1e-5f) << mixShape << fadeShape << gateShape << " " << i;
+                    EXPECT_NEAR (rig.main.right[i], right, 1e-5f) << mixShape << fadeShape << gateShape << " " << i;
+                }
+            }
 }
 
 TEST (DryWetEqualPower, ResetReachesTheWetPath)

@@ -60,7 +60,7 @@ struct GraphRig
 TEST (ProductGraph, PortsStartAsTheRoutineExpects)
 {
     GraphRig rig;
-    EXPECT_TRUE (rig.ports->input.perSample);
+    EXPECT_TRUE (rig.ports->main.perSample);
     EXPECT_TRUE (rig.ports->sideChain.isConstant());
     EXPECT_EQ (rig.ports->sideChain.left[0], 0.0f);
     EXPECT_TRUE (rig.ports->fade.isConstant());
