@@ -45,10 +45,19 @@ void Multiband::process (int numSamples)
     const int n = std::clamp (numSamples, 0, maxSubBlockSize);
     auto& [main, low, middle, high] = blocks;
 
-    bandsplit.split (n, ports.isLowActive(), ports.isHighActive());
-
     const bool lowActive = ports.isLowActive();
     const bool highActive = ports.isHighActive();
+
+    // Nothing to split: the effect band is the whole signal (and soloing it
+    // changes nothing). Its client works on the main block itself where it
+    // can, which spares copying the block to it and back.
+    if (! lowActive && ! highActive && clients[1]->processInstead (main, n))
+    {
+        bandsplit.forgetSections();
+        return;
+    }
+
+    bandsplit.split (n, lowActive, highActive);
 
     if (lowActive)
     {

@@ -87,6 +87,17 @@ float SlowDown::recordedInput (int channel, int numSamples, int i) const noexcep
 
 void SlowDown::process (int numSamples)
 {
+    run (block, numSamples);
+}
+
+bool SlowDown::processInstead (StereoBlock& other, int numSamples)
+{
+    run (other, numSamples);
+    return true;
+}
+
+void SlowDown::run (StereoBlock& target, int numSamples)
+{
     const int n = std::clamp (numSamples, 0, maxSubBlockSize);
 
     if (! audioMath.isPlaying())
@@ -101,16 +112,16 @@ void SlowDown::process (int numSamples)
         started = true;
     }
 
-    block.expand (n);
-    history.append (block.left, block.right, n);
+    target.expand (n);
+    history.append (target.left, target.right, n);
 
     if (fadePort.isConstant() && fadePort.first() == 0.0f)
         return;
 
-    replay (n);
+    replay (target, n);
 }
 
-void SlowDown::replay (int n)
+void SlowDown::replay (StereoBlock& target, int n)
 {
     controller.update (osc, 0, 0);
     // The position inside the cycle is taken at full precision, before the
@@ -146,7 +157,7 @@ void SlowDown::replay (int n)
         const int end = (int) std::clamp (nextFirstSample, 0.0, numSamples);
         // The delay grows by v per sample from the cycle's start (never below
         // 0 for a first sample taken within the start tolerance).
-        readReplayRun (history, kernels, { n, begin, end, start, v, 0.0 }, block.left, block.right);
+        readReplayRun (history, kernels, { n, begin, end, start, v, 0.0 }, target.left, target.right);
 
         if (crossfade.smoothing == Smoothing::fadeToLive)
         {
@@ -155,8 +166,8 @@ void SlowDown::replay (int n)
             for (int i = from; i < end; ++i)
             {
                 const float g = crossfadeGain (i, fadeStart, gainStep);
-                block.left[i] = block.left[i] * (1.0f - g) + recordedInput (0, n, i) * g;
-                block.right[i] = block.right[i] * (1.0f - g) + recordedInput (1, n, i) * g;
+                target.left[i] = target.left[i] * (1.0f - g) + recordedInput (0, n, i) * g;
+                target.right[i] = target.right[i] * (1.0f - g) + recordedInput (1, n, i) * g;
             }
         }
         else if (crossfade.smoothing == Smoothing::fadeFromPrevious)
@@ -167,8 +178,8 @@ void SlowDown::replay (int n)
             for (int i = begin; i < to; ++i)
             {
                 const float g = crossfadeGain (i, firstSample, gainStep);
-                block.left[i] = block.left[i] * g + previousLeft[i] * (1.0f - g);
-                block.right[i] = block.right[i] * g + previousRight[i] * (1.0f - g);
+                target.left[i] = target.left[i] * g + previousLeft[i] * (1.0f - g);
+                target.right[i] = target.right[i] * g + previousRight[i] * (1.0f - g);
             }
         }
 

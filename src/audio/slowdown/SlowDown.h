@@ -36,6 +36,7 @@ public:
               int historyCapacity = StereoHistory::defaultCapacity);
 
     void process (int numSamples) override;
+    bool processInstead (StereoBlock& other, int numSamples) override;
     void reset() override;
 
     // Samples by which the replay delay grows per output sample, for a mode
@@ -62,7 +63,8 @@ public:
     unsigned long long kernelsComputed() const noexcept { return kernels.computed(); }
 
 private:
-    void replay (int numSamples);
+    void run (StereoBlock& target, int numSamples);
+    void replay (StereoBlock& target, int numSamples);
     float recordedInput (int channel, int numSamples, int i) const noexcept;
 
     StereoBlock& block;

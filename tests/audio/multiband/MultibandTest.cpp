@@ -13,24 +13,39 @@ namespace lullspan::test
 {
 namespace
 {
-// A band client that marks its band by negating it, and counts resets.
+// A band client that marks its band by negating it, and counts resets; when
+// told, it also works on a block handed to it instead of its own.
 struct Negate : AudioClient
 {
     Negate (const ServiceProvider& serviceProvider, StereoBlock& target) : AudioClient (serviceProvider), block (target) {}
+    static void negate (StereoBlock& target, int numSamples)
+    {
+        target.expand (numSamples);
+        for (int i = 0; i < numSamples; ++i)
+        {
+            target.left[i] = -target.left[i];
+            target.right[i] = -target.right[i];
+        }
+    }
     void process (int numSamples) override
     {
         ++runs;
-        block.expand (numSamples);
-        for (int i = 0; i < numSamples; ++i)
-        {
-            block.left[i] = -block.left[i];
-            block.right[i] = -block.right[i];
-        }
+        negate (block, numSamples);
+    }
+    bool processInstead (StereoBlock& other, int numSamples) override
+    {
+        if (! worksInstead)
+            return false;
+        ++runsInstead;
+        negate (other, numSamples);
+        return true;
     }
     void reset() override { ++resets; }
 
     StereoBlock& block;
+    bool worksInstead = false;
     int runs = 0;
+    int runsInstead = 0;
     int resets = 0;
 };
 
@@ -85,20 +100,35 @@ struct RouterRig
 };
 } // namespace
 
+// Whether or not the effect's client can work on the main block itself, the
+// result is the same; it is handed the main block only when nothing is split.
 TEST (Multiband, WithoutSplitsEverythingGoesThroughTheEffectAndSoloChangesNothing)
 {
-    for (bool solo : { false, true })
-    {
-        RouterRig rig (true);
-        rig.states.soloBand.setValue (solo);
-        rig.states.selectedBand.setValue (Defs::Band::low);
-        rig.run (1);
-        EXPECT_EQ (rig.middleClient.runs, 1);
-        for (int i = 0; i < 512; ++i)
-            ASSERT_EQ (rig.main.left[i], -rig.input.left[i]) << solo;
-        for (int s = 0; s < Bandsplit::numSections; ++s)
-            EXPECT_FALSE (rig.router.getBandsplit().ranLastBlock (s));
-    }
+    for (bool worksInstead : { false, true })
+        for (bool solo : { false, true })
+        {
+            RouterRig rig (true);
+            rig.middleClient.worksInstead = worksInstead;
+            rig.states.soloBand.setValue (solo);
+            rig.states.selectedBand.setValue (Defs::Band::low);
+            rig.states.splitLow.setValue (0.4f);
+            rig.run (1); // split: the client works on its own block
+            EXPECT_EQ (rig.middleClient.runs, 1);
+            EXPECT_EQ (rig.middleClient.runsInstead, 0);
+            ASSERT_TRUE (rig.router.getBandsplit().ranLastBlock (0));
+
+            rig.states.splitLow.setValue (0.0f);
+            rig.run (2);
+            EXPECT_EQ (rig.middleClient.runs, worksInstead ? 1 : 2);
+            EXPECT_EQ (rig.middleClient.runsInstead, worksInstead ? 1 : 0);
+            for (int i = 0; i < 512; ++i)
+            {
+                ASSERT_EQ (rig.main.left[i], -rig.input.left[i]) << solo << worksInstead;
+                ASSERT_EQ (rig.main.right[i], -rig.input.right[i]) << solo << worksInstead;
+            }
+            for (int s = 0; s < Bandsplit::numSections; ++s)
+                EXPECT_FALSE (rig.router.getBandsplit().ranLastBlock (s));
+        }
 }
 
 TEST (Multiband, SixDecibelBandsSumToTheInput)
