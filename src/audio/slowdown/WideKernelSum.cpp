@@ -59,22 +59,32 @@ void sumKernel (const float* HWY_RESTRICT weights, const float* HWY_RESTRICT lef
 }
 
 #if HWY_TARGET == HWY_AVX2
+// Lanes of x and y added pairwise inside each 128-bit block. Helpers, not
+// lambdas: clang gives a lambda's body none of the target's instruction set.
+template <class D, class V>
+HWY_INLINE V addPairs (D d, V x, V y)
+{
+    return hn::Add (hn::InterleaveLower (d, x, y), hn::InterleaveUpper (d, x, y));
+}
+
+// Pairs of lanes of x and y added inside each 128-bit block.
+template <class D, class V>
+HWY_INLINE V addQuads (D d, V x, V y)
+{
+    const hn::Repartition<uint64_t, D> d64;
+    const auto x64 = hn::BitCast (d64, x);
+    const auto y64 = hn::BitCast (d64, y);
+    return hn::Add (hn::BitCast (d, hn::InterleaveLower (d64, x64, y64)),
+                    hn::BitCast (d, hn::InterleaveUpper (d64, x64, y64)));
+}
+
 // Eight sums of eight lanes each, a to h, as one vector [a b c d | e f g h]:
 // lanes are added pairwise inside each 128-bit block, then the two blocks.
 template <class D, class V>
 HWY_INLINE V sumEachOfEight (D d, V a, V b, V c, V e, V f, V g, V h, V i)
 {
-    const hn::Repartition<uint64_t, D> d64;
-    const auto pairs = [d] (V x, V y) { return hn::Add (hn::InterleaveLower (d, x, y), hn::InterleaveUpper (d, x, y)); };
-    const auto quads = [d, d64] (V x, V y)
-    {
-        const auto x64 = hn::BitCast (d64, x);
-        const auto y64 = hn::BitCast (d64, y);
-        return hn::Add (hn::BitCast (d, hn::InterleaveLower (d64, x64, y64)),
-                        hn::BitCast (d, hn::InterleaveUpper (d64, x64, y64)));
-    };
-    const auto low = quads (pairs (a, b), pairs (c, e));
-    const auto high = quads (pairs (f, g), pairs (h, i));
+    const auto low = addQuads (d, addPairs (d, a, b), addPairs (d, c, e));
+    const auto high = addQuads (d, addPairs (d, f, g), addPairs (d, h, i));
     return hn::Add (hn::ConcatLowerLower (d, high, low), hn::ConcatUpperUpper (d, high, low));
 }
 
