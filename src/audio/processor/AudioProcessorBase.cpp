@@ -52,12 +52,24 @@ juce::String nameFor (const ProductInfo& info)
 }
 } // namespace
 
+class AudioProcessorBase::Ticker final : public juce::Timer
+{
+public:
+    explicit Ticker (AudioProcessorBase& owner) : processor (owner) {}
+    ~Ticker() override { stopTimer(); }
+    void timerCallback() override { processor.timerCallback(); }
+
+private:
+    AudioProcessorBase& processor;
+};
+
 AudioProcessorBase::AudioProcessorBase (std::unique_ptr<ProductFactoryBase> factory)
     : juce::AudioProcessor (factory->getBusesProperties()),
       AudioNode (*factory),
       EventResponder (nullptr),
       productFactory (std::move (factory)),
-      alive (std::make_shared<AudioProcessorBase*> (this))
+      alive (std::make_shared<AudioProcessorBase*> (this)),
+      ticker (std::make_unique<Ticker> (*this))
 {
     constexpr auto shared = ServiceDomain::Shared;
     constexpr auto audio = ServiceDomain::Audio;
@@ -98,8 +110,7 @@ AudioProcessorBase::AudioProcessorBase (std::unique_ptr<ProductFactoryBase> fact
 
 AudioProcessorBase::~AudioProcessorBase()
 {
-    *alive = nullptr;
-    stopTimer();
+    beginDestruction();
     ownedListeners.clear();
     productFactory->closeLevel (ServiceDomain::Message);
     productFactory->closeLevel (ServiceDomain::Audio);
@@ -107,6 +118,16 @@ AudioProcessorBase::~AudioProcessorBase()
     transport.reset();
     productFactory.reset();
     masterVolume.reset();
+}
+
+void AudioProcessorBase::beginDestruction()
+{
+    // A host may destroy the processor on a thread of its own while the
+    // message thread runs timers; after this nothing of the processor runs
+    // there any more.
+    lifetimeExclusion.acquire();
+    *alive = nullptr;
+    ticker->stopTimer();
 }
 
 //==============================================================================
@@ -129,7 +150,7 @@ void AudioProcessorBase::postInit()
     ownedListeners.push_back (messageState->metaData.programName.createFunctionListener (
         [this] (StateUpdateContext context) { programNameChanged (context.getBits()); }));
 
-    startTimer (timerIntervalMs);
+    ticker->startTimer (timerIntervalMs);
 }
 
 void AudioProcessorBase::programNameChanged (std::uint32_t contextBits)
@@ -154,6 +175,7 @@ const juce::String AudioProcessorBase::getName() const
 
 void AudioProcessorBase::prepareToPlay (double sampleRate, int maximumBlockSize)
 {
+    const ScopedMessageThreadExclusion exclusion; // its event goes to the message domain
     audioMath->setSampleRate (sampleRate, maximumBlockSize);
     postEvent (EventId::Prepared);
     updateLatency();
@@ -162,6 +184,7 @@ void AudioProcessorBase::prepareToPlay (double sampleRate, int maximumBlockSize)
 
 void AudioProcessorBase::releaseResources()
 {
+    const ScopedMessageThreadExclusion exclusion; // its event goes to the message domain
     postEvent (EventId::Released);
     released.store (true, std::memory_order_release);
 }
@@ -204,11 +227,13 @@ bool AudioProcessorBase::hasEditor() const
 
 const juce::String AudioProcessorBase::getProgramName (int)
 {
+    const ScopedMessageThreadExclusion exclusion;
     return messageState->metaData.programName.getValue();
 }
 
 void AudioProcessorBase::changeProgramName (int, const juce::String& newName)
 {
+    const ScopedMessageThreadExclusion exclusion;
     auto& name = messageState->metaData.programName;
     if (newName != name.getValue())
         name.setValue (newName, StateUpdateContext (StateUpdateContext::hostParameterKind));

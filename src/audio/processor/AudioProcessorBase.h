@@ -4,6 +4,7 @@
 #include "audio/processor/TransportTracker.h"
 #include "core/events/EventResponder.h"
 #include "core/services/Service.h"
+#include "core/util/MessageThreadExclusion.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -42,10 +43,24 @@ class UpdateCheck;
 // host's bypass replacing a sub-block's output by its input and the master
 // volume applied last. A 50 ms timer drains the message domain's queue and,
 // while the host is not processing, the audio domain's queue as well.
-class AudioProcessorBase : public juce::AudioProcessor,
+//
+// Host calls that reach message-side objects (prepare, release, programs,
+// destruction; creation in the plug-in entry point) keep the message thread
+// out while they run when they come from another thread; state saves and
+// restores run on the message thread. Block processing never waits for it.
+
+// The processor's first base: built before and destroyed after everything
+// else of it, so the exclusion taken when destruction begins covers the
+// members and the other bases too.
+struct ProcessorLifetimeExclusion
+{
+    MessageThreadExclusion lifetimeExclusion;
+};
+
+class AudioProcessorBase : private ProcessorLifetimeExclusion,
+                           public juce::AudioProcessor,
                            public AudioNode,
                            public EventResponder,
-                           public juce::Timer,
                            public Service
 {
 public:
@@ -92,7 +107,8 @@ public:
     void processorLayoutsChanged() override;
 
     //==============================================================================
-    void timerCallback() override;
+    // The 50 ms tick on the message thread (also called by tests in its place).
+    void timerCallback();
 
     // Hooks of the block processing; all but processSubBlock do nothing here.
     virtual void preProcess (juce::MidiBuffer&, int /*numSamples*/) {}
@@ -127,6 +143,12 @@ public:
     bool loadState (const void* data, int sizeInBytes);
 
 protected:
+    // The first step of destruction, which the most derived destructor takes
+    // before its members go (this destructor takes it again, to no effect):
+    // keeps the message thread out until the processor is gone, and stops
+    // the timer and the jobs posted to the message thread.
+    void beginDestruction();
+
     // Finishes the construction of the product's processor: loads the
     // default program, has every parameter take its state's value, registers
     // the processor as "AudioProcessorBase", tells the host of program name
@@ -139,6 +161,8 @@ protected:
     bool drainAudioQueueIfIdle();
 
 private:
+    class Ticker;
+
     void updateLatency();
     void processSubBlocks (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, bool bypassed);
     void postEvent (int eventId) const;
@@ -186,5 +210,8 @@ private:
     int outputDelayPad = 0;
     // Null once destruction began; jobs posted to the message thread check it.
     std::shared_ptr<AudioProcessorBase*> alive;
+    // The timer is an object of its own, so the message thread never reads
+    // this processor's virtual table, which its destructors rewrite.
+    std::unique_ptr<Ticker> ticker;
 };
 } // namespace lullspan

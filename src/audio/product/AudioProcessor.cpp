@@ -45,6 +45,7 @@ AudioProcessor::AudioProcessor()
 
 AudioProcessor::~AudioProcessor()
 {
+    beginDestruction();
     graph.reset();
     scope.reset();
     scopeController.reset();

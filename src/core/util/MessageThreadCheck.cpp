@@ -10,12 +10,36 @@ namespace lullspan::MessageThreadCheck
 {
 namespace
 {
-std::atomic<Handler> currentHandler { &abortOnWrongThread };
+void reportWrongThread (const char* file, int line)
+{
+    std::fprintf (stderr, "%s:%d: called off the message thread\n", file, line);
+    std::fflush (stderr);
+}
+
+Handler defaultHandler() noexcept
+{
+    return hostCallsUnguarded() ? &reportWrongThread : &abortOnWrongThread;
+}
+
+std::atomic<Handler> currentHandler { defaultHandler() };
 } // namespace
+
+bool hostCallsUnguarded() noexcept
+{
+#if LULLSPAN_THREAD_CHECKS
+    static const bool unguarded = std::getenv ("LULLSPAN_UNGUARDED_HOST_CALLS") != nullptr;
+    return unguarded;
+#else
+    return false;
+#endif
+}
 
 bool isMessageThread() noexcept
 {
-    return juce::MessageManager::existsAndIsCurrentThread();
+    // A thread that holds the message manager lock runs while the message
+    // thread stands still between two messages, so it counts as well.
+    auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
+    return messageManager != nullptr && messageManager->currentThreadHasLockedMessageManager();
 }
 
 void check (const char* file, int line)
@@ -26,13 +50,12 @@ void check (const char* file, int line)
 
 void abortOnWrongThread (const char* file, int line)
 {
-    std::fprintf (stderr, "%s:%d: called off the message thread\n", file, line);
-    std::fflush (stderr);
+    reportWrongThread (file, line);
     std::abort();
 }
 
 Handler setHandler (Handler handler) noexcept
 {
-    return currentHandler.exchange (handler != nullptr ? handler : &abortOnWrongThread);
+    return currentHandler.exchange (handler != nullptr ? handler : defaultHandler());
 }
 } // namespace lullspan::MessageThreadCheck

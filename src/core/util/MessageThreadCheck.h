@@ -20,11 +20,13 @@ namespace lullspan::MessageThreadCheck
 // line name the entry point.
 using Handler = void (*) (const char* file, int line);
 
-// True on the message thread of a live message manager. Without one there
-// is no message thread, so nothing counts as it.
+// True on the message thread of a live message manager, and on a thread
+// that holds its lock (MessageThreadExclusion). Without a message manager
+// there is no message thread, so nothing counts as it.
 bool isMessageThread() noexcept;
 
-// Runs the handler unless the caller is on the message thread.
+// Runs the handler unless the caller is on the message thread or holds its
+// lock.
 void check (const char* file, int line);
 
 // The default handler: writes the entry point to the standard error and
@@ -34,6 +36,13 @@ void abortOnWrongThread (const char* file, int line);
 // Replaces the handler (null restores the default) and returns the one
 // that was set. For tests, which record wrong callers instead of stopping.
 Handler setHandler (Handler handler) noexcept;
+
+// Builds with thread checks only: true when the environment variable
+// LULLSPAN_UNGUARDED_HOST_CALLS is set. Host calls then no longer keep the
+// message thread out (MessageThreadExclusion) and wrong callers are only
+// reported, so that a self-test can show that the thread checkers find the
+// races those guards prevent. Always false in other builds.
+bool hostCallsUnguarded() noexcept;
 } // namespace lullspan::MessageThreadCheck
 
 #if LULLSPAN_THREAD_CHECKS

@@ -2,6 +2,7 @@
 // build of the plug-in, as a DAW would, and compares renders.
 
 #include "app/EditorSnapshots.h"
+#include "app/Lifecycles.h"
 #include "app/ParameterListing.h"
 #include "app/PluginLoader.h"
 #include "app/RealtimeCheck.h"
@@ -83,6 +84,8 @@ int run (const juce::StringArray& args)
     if (args.contains ("--realtime-check"))
         return runRealtimeCheck (args);
     if (const auto status = runSideBySide (args))
+        return *status;
+    if (const auto status = runLifecycles (args))
         return *status;
 
     HostOptions options;

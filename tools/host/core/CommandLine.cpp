@@ -258,6 +258,7 @@ juce::String usageText()
   lullspan_host --plugin <bundle> --realtime-check [--oversized-tolerance <x>]
                 [--oversized-may-allocate]
   lullspan_host --side-by-side <dir> --plugin <bundle> --plugin <bundle>... [options]
+  lullspan_host --lifecycles <n> --plugin <bundle> [--plugin <bundle>...]
 
 Plug-in:
   --plugin <path>        VST3 or LV2 bundle
@@ -302,6 +303,12 @@ Side by side (one process):
                          by block in turn, each with its own transport; the
                          input, transport and --param options apply to each;
                          writes <dir>/1.wav, 2.wav... in the order given
+Lifecycles (no editor):
+  --lifecycles <n>       per bundle, n times: load, prepare, restore the state
+                         saved before, play, change "Mix", save, release and
+                         unload, while one instance of every bundle stays
+                         loaded and plays on an audio thread; each restore must
+                         give back the value saved before it
 Exit status: 0 success (or files equal), 1 files differ, 2 error.
 )";
 }
