@@ -16,6 +16,19 @@ void* __libc_memalign (std::size_t, std::size_t);
 void* __libc_valloc (std::size_t);
 void* __libc_pvalloc (std::size_t);
 void __libc_free (void*);
+
+// A sanitizer runtime preloaded into the host (to check plug-ins built with
+// it) brings an allocator of its own, which also serves the allocations it
+// makes without passing through here (strdup, operator new). Its entry
+// points, when the runtime is there, are bound at load time, so every
+// allocation and free of the process meets the same allocator.
+void* __interceptor_malloc (std::size_t) __attribute__ ((weak));
+void* __interceptor_calloc (std::size_t, std::size_t) __attribute__ ((weak));
+void* __interceptor_realloc (void*, std::size_t) __attribute__ ((weak));
+void* __interceptor_memalign (std::size_t, std::size_t) __attribute__ ((weak));
+void* __interceptor_valloc (std::size_t) __attribute__ ((weak));
+void* __interceptor_pvalloc (std::size_t) __attribute__ ((weak));
+void __interceptor_free (void*) __attribute__ ((weak));
 }
 
 namespace
@@ -31,6 +44,12 @@ void countAllocation()
         ++counted.allocations;
 }
 
+void* alignedAllocation (std::size_t alignment, std::size_t size)
+{
+    return __interceptor_memalign != nullptr ? __interceptor_memalign (alignment, size)
+                                             : __libc_memalign (alignment, size);
+}
+
 void countFree (void* p)
 {
     if (counting && p != nullptr)
@@ -43,13 +62,13 @@ extern "C"
 void* malloc (std::size_t size) noexcept
 {
     countAllocation();
-    return __libc_malloc (size);
+    return __interceptor_malloc != nullptr ? __interceptor_malloc (size) : __libc_malloc (size);
 }
 
 void* calloc (std::size_t count, std::size_t size) noexcept
 {
     countAllocation();
-    return __libc_calloc (count, size);
+    return __interceptor_calloc != nullptr ? __interceptor_calloc (count, size) : __libc_calloc (count, size);
 }
 
 void* realloc (void* p, std::size_t size) noexcept
@@ -58,7 +77,7 @@ void* realloc (void* p, std::size_t size) noexcept
         countAllocation();
     if (p != nullptr)
         countFree (p);
-    return __libc_realloc (p, size);
+    return __interceptor_realloc != nullptr ? __interceptor_realloc (p, size) : __libc_realloc (p, size);
 }
 
 void* reallocarray (void* p, std::size_t count, std::size_t size) noexcept
@@ -74,19 +93,22 @@ void* reallocarray (void* p, std::size_t count, std::size_t size) noexcept
 void free (void* p) noexcept
 {
     countFree (p);
-    __libc_free (p);
+    if (__interceptor_free != nullptr)
+        __interceptor_free (p);
+    else
+        __libc_free (p);
 }
 
 void* memalign (std::size_t alignment, std::size_t size) noexcept
 {
     countAllocation();
-    return __libc_memalign (alignment, size);
+    return alignedAllocation (alignment, size);
 }
 
 void* aligned_alloc (std::size_t alignment, std::size_t size) noexcept
 {
     countAllocation();
-    return __libc_memalign (alignment, size);
+    return alignedAllocation (alignment, size);
 }
 
 int posix_memalign (void** result, std::size_t alignment, std::size_t size) noexcept
@@ -94,7 +116,7 @@ int posix_memalign (void** result, std::size_t alignment, std::size_t size) noex
     if (alignment % sizeof (void*) != 0 || (alignment & (alignment - 1)) != 0 || alignment == 0)
         return EINVAL;
     countAllocation();
-    void* p = __libc_memalign (alignment, size);
+    void* p = alignedAllocation (alignment, size);
     if (p == nullptr)
         return ENOMEM;
     *result = p;
@@ -104,13 +126,13 @@ int posix_memalign (void** result, std::size_t alignment, std::size_t size) noex
 void* valloc (std::size_t size) noexcept
 {
     countAllocation();
-    return __libc_valloc (size);
+    return __interceptor_valloc != nullptr ? __interceptor_valloc (size) : __libc_valloc (size);
 }
 
 void* pvalloc (std::size_t size) noexcept
 {
     countAllocation();
-    return __libc_pvalloc (size);
+    return __interceptor_pvalloc != nullptr ? __interceptor_pvalloc (size) : __libc_pvalloc (size);
 }
 }
 

@@ -25,7 +25,7 @@ constexpr int blockSize = 256;
 constexpr int blocksPerCycle = 8;
 constexpr int maxCycles = 1000;
 // Long enough for a tick or two of the plug-in's 50 ms timer.
-constexpr int messageThreadSettleMs = 60;
+constexpr int messageThreadSettleMs = 120;
 // The parameter each cycle changes before it saves (a float, so every
 // cycle's value survives the round trip exactly enough to compare).
 const juce::String changedParameter = "Mix";
@@ -151,6 +151,9 @@ juce::String runCycles (const juce::String& bundle, int cycles, bool& error)
             return where + loadError;
         }
         auto& processor = plugin->get();
+        // As in a DAW, the instance lives a while before it is prepared and
+        // after it is released: its own timer runs meanwhile.
+        letMessageThreadRun();
         processor.prepareToPlay (sampleRate, blockSize);
 
         juce::AudioProcessorParameter* parameter = nullptr;
@@ -184,6 +187,7 @@ juce::String runCycles (const juce::String& bundle, int cycles, bool& error)
             return where + "the saved state is empty";
 
         processor.releaseResources();
+        letMessageThreadRun();
         plugin.reset();
     }
     return {};

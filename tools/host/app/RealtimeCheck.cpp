@@ -51,6 +51,10 @@ struct CheckOptions
     // whether the oversized block may allocate.
     double oversizedTolerance = 0.0;
     bool oversizedMayAllocate = false;
+    // For a process whose allocator a sanitizer runtime owns (it keeps the
+    // C++ allocations from the host's counting): play every situation, but
+    // leave the heap out of the verdict.
+    bool countHeap = true;
 };
 
 juce::Result parseOptions (const juce::StringArray& args, CheckOptions& options)
@@ -65,9 +69,15 @@ juce::Result parseOptions (const juce::StringArray& args, CheckOptions& options)
             options.oversizedMayAllocate = true;
             continue;
         }
+        if (arg == "--no-heap-counts")
+        {
+            options.countHeap = false;
+            continue;
+        }
         if (arg != "--plugin" && arg != "--format" && arg != "--lv2-uri" && arg != "--oversized-tolerance")
             return juce::Result::fail ("--realtime-check takes only --plugin, --format, --lv2-uri, "
-                                       "--oversized-tolerance and --oversized-may-allocate, not " + arg);
+                                       "--oversized-tolerance, --oversized-may-allocate and --no-heap-counts, not "
+                                       + arg);
         if (i + 1 >= args.size())
             return juce::Result::fail (arg + " needs a value");
         const auto& value = args[++i];
@@ -153,6 +163,7 @@ private:
 struct Report
 {
     juce::String formatName;
+    bool countHeap = true;
     int failures = 0;
 
     void line (bool ok, const juce::String& text)
@@ -160,6 +171,13 @@ struct Report
         std::cout << (ok ? "ok   " : "FAIL ") << formatName << " " << text << std::endl;
         if (! ok)
             ++failures;
+    }
+
+    // A verdict on the heap use, or nothing where the heap is not counted.
+    void heapLine (bool ok, const juce::String& text)
+    {
+        if (countHeap)
+            line (ok, text);
     }
 };
 
@@ -223,7 +241,7 @@ void checkSituation (Report& report, BlockPlayer& player, const juce::String& na
                                   ++blocksWithHeapUse;
                           }
                       });
-    report.line (blocksWithHeapUse == 0,
+    report.heapLine (blocksWithHeapUse == 0,
                  name + ": " + juce::String (total.allocations) + " allocation(s) and " + juce::String (total.frees)
                      + " free(s) on the audio thread in " + juce::String (blocksWithHeapUse) + " of "
                      + juce::String (countedBlocks) + " blocks of " + juce::String (preparedBlockSize)
@@ -399,7 +417,7 @@ juce::Result checkOversizedBlocks (Report& report, const CheckOptions& options)
                                    + ", in " + juce::String ((int) settings.size()) + " settings: "
                                    + (allEqual ? worst.summary : differing.joinIntoString ("; ")));
         const auto heapUsed = heap.allocations != 0 || heap.frees != 0;
-        report.line (! heapUsed || options.oversizedMayAllocate,
+        report.heapLine (! heapUsed || options.oversizedMayAllocate,
                      "the block of " + juce::String (size) + ", " + juce::String ((int) settings.size())
                          + " times: " + juce::String (heap.allocations) + " allocation(s) and "
                          + juce::String (heap.frees) + " free(s) on the audio thread"
@@ -417,15 +435,18 @@ int runRealtimeCheck (const juce::StringArray& args)
         std::cerr << "lullspan_host: error: " << ok.getErrorMessage() << std::endl;
         return exitError;
     }
-    if (const juce::String problem (allocationCountingProblem()); problem.isNotEmpty())
+    if (const juce::String problem (allocationCountingProblem()); options.countHeap && problem.isNotEmpty())
     {
         std::cerr << "lullspan_host: error: cannot count allocations: " << problem << std::endl;
         return exitError;
     }
 
     Report report;
+    report.countHeap = options.countHeap;
     report.formatName = options.format.isNotEmpty() ? options.format
                                                     : juce::File (options.pluginPath).getFileExtension().substring (1);
+    if (! options.countHeap)
+        std::cout << "skip " << report.formatName << " the heap use on the audio thread (--no-heap-counts)" << std::endl;
     const auto input = generateSignal ({ SignalSpec::Kind::noise, 3.0 }, numChannels, (int) sampleRate, sampleRate);
     for (const auto& ok : { checkSteadyState (report, options, input), checkOversizedBlocks (report, options) })
     {

@@ -256,7 +256,7 @@ juce::String usageText()
   lullspan_host --compare <a.wav> <b.wav> [--tolerance <x>]
   lullspan_host --plugin <bundle> --editor-snapshots <dir> [--cycles <n>]
   lullspan_host --plugin <bundle> --realtime-check [--oversized-tolerance <x>]
-                [--oversized-may-allocate]
+                [--oversized-may-allocate] [--no-heap-counts]
   lullspan_host --side-by-side <dir> --plugin <bundle> --plugin <bundle>... [options]
   lullspan_host --lifecycles <n> --plugin <bundle> [--plugin <bundle>...]
 
@@ -297,7 +297,8 @@ Audio thread (--realtime-check): counts the heap allocations and frees of
   stopping and starting) and compares blocks larger than the prepared 512
   with the same samples in blocks of at most 512, in five settings, sample
   for sample and without allocating unless the two options allow it; prints
-  one ok or FAIL line per check.
+  one ok or FAIL line per check. --no-heap-counts leaves the heap out (for a
+  process with a sanitizer runtime preloaded).
 Side by side (one process):
   --side-by-side <dir>   load every --plugin bundle first, then play them block
                          by block in turn, each with its own transport; the
