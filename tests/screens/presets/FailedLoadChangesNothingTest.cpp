@@ -411,7 +411,9 @@ TEST_F (FailedLoads, MissingOrMistypedMembersLoadTheRest)
 
             setUsersSettings();
             log.clear();
-            loadThrough (path, c.chunk);
+            const bool loaded = loadThrough (path, c.chunk);
+            if (path == Path::presetFile)
+                EXPECT_TRUE (loaded);
 
             const auto after = everything();
             EXPECT_EQ (after.message, expected);

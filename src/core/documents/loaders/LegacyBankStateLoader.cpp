@@ -40,9 +40,10 @@ PluginStateLoader::Result failure (const juce::String& error)
     return result;
 }
 
-/** A record this loader cannot read: most chunks that end up here are no
+/** A record this loader cannot read. Most chunks that end up here are no
     record at all (any chunk whose first word is negative is taken for one),
-    so the user first learns what to do about it, then the detail. */
+    so the first line tells the user that the data is no preset or is
+    damaged; the detail follows. */
 PluginStateLoader::Result unreadableRecord (const juce::String& detail)
 {
     auto result = failure (Texts::instance().errorPresetFailedToLoadBinaryData.getText());
