@@ -4,8 +4,12 @@
 #include "product/state/legacy/LegacyRecordBuilder.h"
 #include "screens/presets/FxpFileHeader.h"
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 namespace lullspan
 {
@@ -57,6 +61,54 @@ juce::MemoryBlock xmlOf (const juce::ValueTree& tree)
 
 juce::MemoryBlock firstHalf (const juce::MemoryBlock& block) { return juce::MemoryBlock (block.getData(), block.getSize() / 2); }
 
+juce::ValueTree without (const juce::ValueTree& document, const char* id)
+{
+    auto tree = document.createCopy();
+    tree.removeChild (tree.getChildWithProperty ("id", id), nullptr);
+    return tree;
+}
+
+juce::ValueTree withoutMetaData (const juce::ValueTree& document, const char* id)
+{
+    auto tree = document.createCopy();
+    auto metaData = tree.getChildWithProperty ("id", "metaData");
+    metaData.removeChild (metaData.getChildWithProperty ("id", id), nullptr);
+    return tree;
+}
+
+// The member's node replaced by one of another type with the same id and
+// the given value (the old value when none is given).
+juce::ValueTree retyped (const juce::ValueTree& document, const char* id, const char* type, juce::var value = {})
+{
+    auto tree = document.createCopy();
+    const auto node = tree.getChildWithProperty ("id", id);
+    juce::ValueTree replacement (type);
+    replacement.copyPropertiesFrom (node, nullptr);
+    if (! value.isVoid())
+        replacement.setProperty ("value", value, nullptr);
+    tree.removeChild (node, nullptr);
+    tree.appendChild (replacement, nullptr);
+    return tree;
+}
+
+// The members a document stores, in the order of storedMembers().
+constexpr const char* storedIds[] = { "powerOn", "loopLength", "mode", "fadeIn", "fadeOut",
+                                      "smoothLength", "splitLow", "splitHigh", "soloBand", "mix" };
+
+std::vector<ValueAdapter*> storedMembersOf (PluginState& s)
+{
+    return { &s.powerOn, &s.loopLength, &s.mode, &s.fadeIn, &s.fadeOut,
+             &s.smoothLength, &s.splitLow, &s.splitHigh, &s.soloBand, &s.mix };
+}
+
+std::vector<float> normalisedValuesOf (PluginState& s)
+{
+    std::vector<float> values;
+    for (auto* member : storedMembersOf (s))
+        values.push_back (member->getNormalised());
+    return values;
+}
+
 // Everything of an instance that a load could change: both state copies,
 // the program name and every value the host reads.
 struct Everything
@@ -69,6 +121,8 @@ struct Everything
         return message == o.message && audio == o.audio && host == o.host && programName == o.programName
                && hostProgramName == o.hostProgramName;
     }
+
+    bool operator!= (const Everything& o) const { return ! (*this == o); }
 };
 
 std::ostream& operator<< (std::ostream& out, const Everything& e)
@@ -125,13 +179,7 @@ struct FailedLoads : PresetFixture
     {
         Everything e;
         e.message = storedValues();
-        auto& audio = static_cast<PluginState&> (processor.getAudioState());
-        for (ValueAdapter* member : { static_cast<ValueAdapter*> (&audio.powerOn), static_cast<ValueAdapter*> (&audio.loopLength),
-                                      static_cast<ValueAdapter*> (&audio.mode), static_cast<ValueAdapter*> (&audio.fadeIn),
-                                      static_cast<ValueAdapter*> (&audio.fadeOut), static_cast<ValueAdapter*> (&audio.smoothLength),
-                                      static_cast<ValueAdapter*> (&audio.splitLow), static_cast<ValueAdapter*> (&audio.splitHigh),
-                                      static_cast<ValueAdapter*> (&audio.soloBand), static_cast<ValueAdapter*> (&audio.mix) })
-            e.audio.push_back (member->getNormalised());
+        e.audio = normalisedValuesOf (static_cast<PluginState&> (processor.getAudioState()));
         for (auto* parameter : processor.getParameters())
             e.host.push_back (parameter->getValue());
         e.programName = state().metaData.programName.getValue();
@@ -156,6 +204,30 @@ struct FailedLoads : PresetFixture
         processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
         settle();
         return log.errors.empty();
+    }
+
+    std::unique_ptr<PluginState> newState()
+    {
+        return std::unique_ptr<PluginState> (static_cast<PluginState*> (processor.getProductFactory().createState().release()));
+    }
+
+    // A document's values, each different from the user's settings, so a
+    // partial load would show.
+    std::unique_ptr<PluginState> documentValues()
+    {
+        auto other = newState();
+        const StateUpdateContext context (StateUpdateContext::messageKind);
+        other->powerOn.setIndex (0, context);
+        other->loopLength.setIndex (7, context);
+        other->mode.setIndex (1, context);
+        other->fadeIn.setIndex (2, context);
+        other->fadeOut.setIndex (9, context);
+        other->smoothLength.setNormalised (0.9f, context);
+        other->splitLow.setNormalised (0.1f, context);
+        other->splitHigh.setNormalised (0.5f, context);
+        other->soloBand.setIndex (0, context);
+        other->mix.setNormalised (0.2f, context);
+        return other;
     }
 
     juce::ValueTree documentTree (const PluginState& values)
@@ -188,42 +260,12 @@ struct FailedLoads : PresetFixture
 // container carried it and whichever way it came in.
 TEST_F (FailedLoads, ADamagedDocumentChangesNothing)
 {
-    // A document whose every value differs from the user's settings, so a
-    // partial load would show.
-    auto other = std::unique_ptr<PluginState> (static_cast<PluginState*> (processor.getProductFactory().createState().release()));
-    const StateUpdateContext context (StateUpdateContext::messageKind);
-    other->powerOn.setIndex (0, context);
-    other->loopLength.setIndex (7, context);
-    other->mode.setIndex (1, context);
-    other->fadeIn.setIndex (2, context);
-    other->fadeOut.setIndex (9, context);
-    other->smoothLength.setNormalised (0.9f, context);
-    other->splitLow.setNormalised (0.1f, context);
-    other->splitHigh.setNormalised (0.5f, context);
-    other->soloBand.setIndex (0, context);
-    other->mix.setNormalised (0.2f, context);
-    const auto document = documentTree (*other);
+    const auto document = documentTree (*documentValues());
 
     const auto withValue = [&document] (const char* id, const juce::var& value)
     {
         auto tree = document.createCopy();
         tree.getChildWithProperty ("id", id).setProperty ("value", value, nullptr);
-        return tree;
-    };
-    const auto without = [&document] (const char* id)
-    {
-        auto tree = document.createCopy();
-        tree.removeChild (tree.getChildWithProperty ("id", id), nullptr);
-        return tree;
-    };
-    const auto retyped = [&document] (const char* id, const char* type)
-    {
-        auto tree = document.createCopy();
-        const auto node = tree.getChildWithProperty ("id", id);
-        juce::ValueTree replacement (type);
-        replacement.copyPropertiesFrom (node, nullptr);
-        tree.removeChild (node, nullptr);
-        tree.appendChild (replacement, nullptr);
         return tree;
     };
     const auto legacyProgram = [] (int32_t version, const std::vector<int>& indexes, float value)
@@ -240,6 +282,9 @@ TEST_F (FailedLoads, ADamagedDocumentChangesNothing)
     const auto oldProgram = legacyProgram (0, { Index::fadeIn }, nan);
     const auto program = legacyProgram (1, { Index::mix }, -inf);
     const auto nanStream = streamOf (withValue ("smoothLength", (double) nan));
+    // What random bytes look like to the loaders: a record of an unknown,
+    // negative version.
+    const uint8_t randomBytes[] = { 0x20, 0xa9, 0x82, 0xee, 0x5a, 0x01, 0xc3, 0x7f, 0x00, 0x9e, 0x44, 0xd1 };
 
     const struct
     {
@@ -250,15 +295,13 @@ TEST_F (FailedLoads, ADamagedDocumentChangesNothing)
         { "legacy bank of version 0, an infinite split", bytesOf (oldBank.data(), oldBank.size()) },
         { "legacy program of version 0, a NaN fade", bytesOf (oldProgram.data(), oldProgram.size()) },
         { "legacy program, an infinite mix", bytesOf (program.data(), program.size()) },
+        { "random bytes", bytesOf (randomBytes, sizeof (randomBytes)) },
         { "tree stream, a NaN value", nanStream },
-        { "tree stream, a member missing", streamOf (without ("mix")) },
+        { "tree stream, a NaN value and a member missing", streamOf (without (withValue ("splitHigh", (double) -inf), "mix")) },
         { "#zip#, a NaN value", zipped (nanStream) },
-        { "#zip#, a member missing", zipped (streamOf (without ("fadeIn"))) },
         { "#zip#, cut in half", firstHalf (zipped (streamOf (document))) },
-        { "XML, a member missing", xmlOf (without ("splitLow")) },
-        { "XML, a member of another type", xmlOf (retyped ("mode", "string")) },
+        { "XML, cut in half", firstHalf (xmlOf (document)) },
         { "#zipFile#, a NaN value", archived (nanStream) },
-        { "#zipFile#, a member missing", archived (streamOf (without ("powerOn"))) },
         { "#zipFile#, cut in half", firstHalf (archived (streamOf (document))) },
     };
 
@@ -282,11 +325,113 @@ TEST_F (FailedLoads, ADamagedDocumentChangesNothing)
         }
 }
 
+// A document that lacks a member or stores one as another type loads the
+// rest: the missing member keeps its default, the mistyped one takes its
+// zero value (false even where the default is true), and the user hears of
+// both the load and the lines. Both state copies, the host's values and the
+// program name end as after loading a whole document of those values.
+TEST_F (FailedLoads, MissingOrMistypedMembersLoadTheRest)
+{
+    auto values = documentValues();
+    // Not its default, so that losing it would show.
+    values->soloBand.setIndex (1, StateUpdateContext (StateUpdateContext::messageKind));
+    const auto document = documentTree (*values);
+    const auto documentNormalised = normalisedValuesOf (*values);
+    const auto defaultNormalised = normalisedValuesOf (*newState());
+
+    enum class Ends
+    {
+        asTheDocument,
+        atItsDefault,
+        atZero
+    };
+
+    const struct
+    {
+        const char* name;
+        juce::MemoryBlock chunk;
+        bool presetFilesTakeIt;
+        const char* member;
+        Ends ends;
+        const char* line;
+    } cases[] = {
+        { "tree stream, mix missing", streamOf (without (document, "mix")), false, "mix", Ends::atItsDefault,
+          "PluginState expects field mix" },
+        { "#zip#, fadeIn missing", zipped (streamOf (without (document, "fadeIn"))), true, "fadeIn", Ends::atItsDefault,
+          "PluginState expects field fadeIn" },
+        { "#zip#, soloBand missing", zipped (streamOf (without (document, "soloBand"))), true, "soloBand", Ends::atItsDefault,
+          "PluginState expects field soloBand" },
+        { "XML, splitLow missing", xmlOf (without (document, "splitLow")), true, "splitLow", Ends::atItsDefault,
+          "PluginState expects field splitLow" },
+        { "#zipFile#, powerOn missing", archived (streamOf (without (document, "powerOn"))), true, "powerOn", Ends::atItsDefault,
+          "PluginState expects field powerOn" },
+        { "#zipFile#, metadata productName missing", archived (streamOf (withoutMetaData (document, "productName"))), true,
+          nullptr, Ends::asTheDocument, "PluginStateMetaData expects field productName" },
+        { "XML, mode stored as text", xmlOf (retyped (document, "mode", "string")), true, "mode", Ends::atZero,
+          "Element int expected, but found string" },
+        { "#zip#, mode stored as float", zipped (streamOf (retyped (document, "mode", "float", 1.0))), true, "mode", Ends::atZero,
+          "Element int expected, but found float" },
+        // The stored 1 would read as on; the member takes false, not its
+        // default (true) and not the stored value.
+        { "XML, powerOn stored as int", xmlOf (retyped (document, "powerOn", "int", 1)), true, "powerOn", Ends::atZero,
+          "Element bool expected, but found int" },
+    };
+
+    for (const auto path : { Path::presetFile, Path::hostChunk })
+        for (const auto& c : cases)
+        {
+            if (path == Path::presetFile && ! c.presetFilesTakeIt)
+                continue;
+            SCOPED_TRACE (juce::String (path == Path::presetFile ? "preset file: " : "host chunk: ") + c.name);
+
+            auto expected = documentNormalised;
+            if (c.member != nullptr)
+            {
+                const auto index = (size_t) (std::find_if (std::begin (storedIds), std::end (storedIds),
+                                                           [&c] (const char* id) { return std::strcmp (id, c.member) == 0; })
+                                             - std::begin (storedIds));
+                ASSERT_LT (index, expected.size());
+                expected[index] = c.ends == Ends::atItsDefault ? defaultNormalised[index] : 0.0f;
+            }
+
+            // What the instance looks like after loading a whole document of
+            // the expected values the same way.
+            auto expectedValues = newState();
+            const StateUpdateContext context (StateUpdateContext::messageKind);
+            const auto members = storedMembersOf (*expectedValues);
+            for (size_t i = 0; i < members.size(); ++i)
+                members[i]->setNormalised (expected[i], context);
+            setUsersSettings();
+            const auto before = everything();
+            log.clear();
+            EXPECT_TRUE (loadThrough (path, zipped (streamOf (documentTree (*expectedValues)))));
+            const auto reference = everything();
+            EXPECT_EQ (reference.message, expected);
+            EXPECT_NE (reference, before);
+
+            setUsersSettings();
+            log.clear();
+            const bool loaded = loadThrough (path, c.chunk);
+            if (path == Path::presetFile)
+                EXPECT_TRUE (loaded);
+
+            const auto after = everything();
+            EXPECT_EQ (after.message, expected);
+            EXPECT_EQ (after, reference);
+            EXPECT_EQ (after.programName, "From the document");
+
+            // The lines in one error event, and the load's success.
+            const auto headline = texts().errorPresetFailedToLoadHeadline.getText();
+            EXPECT_EQ (log.errors, std::vector<juce::String> { headline + "\nErrors:\n- " + c.line + "\n\n" });
+            EXPECT_EQ (log.messages, std::vector<juce::String> { texts().loadPresetSuccess.getText() });
+        }
+}
+
 // The same fixture sees a load that works: each container, and records of
 // both record versions, change the settings through both paths.
 TEST_F (FailedLoads, WellFormedDocumentsOfEveryContainerAndVersionLoad)
 {
-    auto values = std::unique_ptr<PluginState> (static_cast<PluginState*> (processor.getProductFactory().createState().release()));
+    auto values = newState();
     const StateUpdateContext context (StateUpdateContext::messageKind);
     values->loopLength.setIndex (7, context);
     values->mix.setNormalised (0.25f, context);

@@ -10,6 +10,7 @@
 #include "core/product/ProductFactoryBase.h"
 #include "core/state/descriptors/VersionedTypeDescriptor.h"
 #include "core/state/plugin/PluginStateBase.h"
+#include "texts/Texts.h"
 
 #include <cstring>
 
@@ -39,6 +40,17 @@ PluginStateLoader::Result failure (const juce::String& error)
     return result;
 }
 
+/** A record this loader cannot read. Most chunks that end up here are no
+    record at all (any chunk whose first word is negative is taken for one),
+    so the first line tells the user that the data is no preset or is
+    damaged; the detail follows. */
+PluginStateLoader::Result unreadableRecord (const juce::String& detail)
+{
+    auto result = failure (Texts::instance().errorPresetFailedToLoadBinaryData.getText());
+    result.errors.add (detail);
+    return result;
+}
+
 } // namespace
 
 LegacyBankStateLoader::LegacyBankStateLoader (const ServiceProvider& providerToUse,
@@ -60,7 +72,7 @@ bool LegacyBankStateLoader::canLoad (const Request& request)
 PluginStateLoader::Result LegacyBankStateLoader::load (const Request& request)
 {
     if (! canLoad (request))
-        return failure ("Legacy record too short.");
+        return unreadableRecord ("Legacy record too short.");
 
     const auto* versioned = dynamic_cast<const VersionedTypeDescriptor*> (&productFactory.getStateTypeDescriptor());
 
@@ -79,7 +91,7 @@ PluginStateLoader::Result LegacyBankStateLoader::load (const Request& request)
     const auto recordSize = documentConverter.getRecordSize (recordVersion);
 
     if (recordSize < 0)
-        return failure ("Legacy record version " + juce::String (recordVersion) + " not supported.");
+        return unreadableRecord ("Legacy record version " + juce::String (recordVersion) + " not supported.");
 
     LegacyBankState legacy;
     legacy.bank.setSize (documentConverter.bankSize, true);
@@ -100,11 +112,11 @@ PluginStateLoader::Result LegacyBankStateLoader::load (const Request& request)
     }
     else
     {
-        return failure ("Legacy record too short.");
+        return unreadableRecord ("Legacy record too short.");
     }
 
     if (! legacy.converted)
-        return failure ("Legacy record could not be converted.");
+        return unreadableRecord ("Legacy record could not be converted.");
 
     legacy.metaData.version.setValue ("legacy " + juce::String (documentConverter.getVersion (legacy.bank.getData())));
     legacy.metaData.productName.setValue (getProductIdentifier());
@@ -130,6 +142,7 @@ PluginStateLoader::Result LegacyBankStateLoader::load (const Request& request)
     result.state = state;
     result.provider = std::make_shared<ServiceProvider> (*settings->getServiceProvider());
     result.errors = settings->getMessages();
+    result.damaged = settings->isDamaged();
     return result;
 }
 

@@ -18,7 +18,9 @@ class ProductFactoryBase;
     Accepts chunks of at least four bytes whose leading little-endian
     integer is at most the converter's current version; a record whose
     version is unknown or which is shorter than its record size fails with
-    an error. No byte past the chunk is read. */
+    the user text for data that is no preset or damaged
+    (errorPresetFailedToLoadBinaryData), followed by the detail. No byte
+    past the chunk is read. */
 class LegacyBankStateLoader final : public ServiceProviderCarrier, public PluginStateLoader
 {
 public:

@@ -52,6 +52,11 @@ public:
         /** The document was written by a version of the product that this
             one cannot read (as opposed to damaged or foreign data). */
         bool unsupportedVersion = false;
+
+        /** The decoder met damage that no writer produces (see
+            ValueTreeTranscoderSettings::addDamage). Such a result is
+            refused whole; other decoding lines still load the state. */
+        bool damaged = false;
     };
 
     virtual ~PluginStateLoader() = default;

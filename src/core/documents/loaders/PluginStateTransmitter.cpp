@@ -252,11 +252,12 @@ PluginStateLoader::Result PluginStateTransmitter::load (const Request& request)
 {
     auto result = loadWithLoaders (request);
 
-    // A document the decoder had to complain about is damaged: loading what
-    // could be read would mix its values with defaults while the user is
-    // told the settings could not be loaded. It is refused whole, so a
-    // reported failure never changes a setting.
-    if (result.ok && ! result.errors.isEmpty())
+    // A member that is missing or of another type leaves a usable state:
+    // the member takes its default or zero value, the rest loads and the
+    // lines tell the user which. Damage no writer produces (a value that is
+    // no finite number) means the document cannot be trusted at all: it is
+    // refused whole, so a reported failure never changes a setting.
+    if (result.ok && result.damaged)
     {
         result.ok = false;
         result.state.reset();
@@ -356,6 +357,7 @@ PluginStateLoader::Result PluginStateTransmitter::loadFromValueTree (juce::Value
 
     result.provider = std::make_shared<ServiceProvider> (*settings->getServiceProvider());
     result.errors = settings->getMessages();
+    result.damaged = settings->isDamaged();
     result.ok = true;
     return result;
 }

@@ -49,9 +49,11 @@ void ValueTreeDecoder::decode (const juce::ValueTree& tree, const TypeDescriptor
                                : versions.back()->getName();
     const auto* version = versioned->findVersion (versionName);
 
+    // Nothing of the tree would be read: taking the result would reset every
+    // value while the load reports success.
     if (version == nullptr)
     {
-        settings.addMessage ("Unknown document version: " + versionName);
+        settings.addDamage ("Unknown document version: " + versionName);
         return;
     }
 
@@ -102,14 +104,14 @@ void ValueTreeDecoder::transcodePrimitive (const PrimitiveTypeDescriptor& descri
     descriptor.valueFromVar (stored, value);
 
     // A NaN or an infinity is no value any writer produces: the document is
-    // damaged, which the load must hear of rather than silently keep a
+    // damaged, and the load that reads it is refused rather than keep a
     // default in its place.
     const bool nonFinite = (stored.isDouble() && ! std::isfinite ((double) stored))
                            || (&descriptor == &ConcretePrimitiveTypeDescriptor<float>::get()
                                && ! std::isfinite (*static_cast<const float*> (value)));
 
     if (nonFinite)
-        settings.addMessage ("Element " + descriptor.getTypeName() + " holds no finite number");
+        settings.addDamage ("Element " + descriptor.getTypeName() + " holds no finite number");
 }
 
 ValueVisitor* ValueTreeDecoder::beginClass (const ComplexTypeDescriptor& descriptor, void*)

@@ -21,14 +21,14 @@ void convertLegacyBankState (const LegacyBankState* state, ValueTreeAccessor& ac
 
     const auto damage = appendLegacyProgramNodes (static_cast<const uint8_t*> (state->bank.getData()), texts, accessor.getTree());
 
-    // The load's error lines live in its transcoder settings; a load with
-    // error lines is refused whole.
+    // The load's error lines live in its transcoder settings; a load whose
+    // lines include damage is refused whole.
     if (damage.isEmpty() || provider == nullptr)
         return;
 
     if (auto* settings = provider->findService<ValueTreeTranscoderSettings> (ServiceDomain::Shared, "ValueTreeTranscoderSettings"))
         for (const auto& line : damage)
-            settings->addMessage (line);
+            settings->addDamage (line);
 }
 
 } // namespace lullspan

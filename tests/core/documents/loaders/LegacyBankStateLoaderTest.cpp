@@ -1,5 +1,7 @@
 #include "core/documents/support/TransmitterFixture.h"
 
+#include "texts/Texts.h"
+
 namespace lullspan::test
 {
 namespace
@@ -56,20 +58,26 @@ TEST_F (LegacyBankStateLoaderTest, TheRequestsProgramNameWinsAndNamesAreReadAsLa
                juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9")));
 }
 
+// Any chunk whose first word is negative is taken for a record, so these
+// are mostly no preset at all: the first line says what a user can do with
+// that, the second what exactly was wrong.
 TEST_F (LegacyBankStateLoaderTest, RefusedOrShortRecordsFailWithoutReadingPastTheChunk)
 {
     const auto program = TestRecords::program (1, "x", 1.0f, 0.5f, 0.0f);
     const auto negative = TestRecords::bank (-3, program);
+    const uint8_t randomBytes[] = { 0x20, 0xa9, 0x82, 0xee, 0x5a, 0x01, 0xc3, 0x7f, 0x00, 0x9e, 0x44, 0xd1 };
 
     const struct
     {
         const char* name;
         const uint8_t* data;
         size_t size;
+        const char* detail;
     } cases[] = {
-        { "negative version", negative.data(), negative.size() },
-        { "program cut short", program.data(), program.size() - 1 },
-        { "version word only", program.data(), 4 },
+        { "negative version", negative.data(), negative.size(), "Legacy record version -3 not supported." },
+        { "random bytes", randomBytes, sizeof (randomBytes), "Legacy record version -293426912 not supported." },
+        { "program cut short", program.data(), program.size() - 1, "Legacy record too short." },
+        { "version word only", program.data(), 4, "Legacy record too short." },
     };
 
     for (const auto& c : cases)
@@ -78,7 +86,8 @@ TEST_F (LegacyBankStateLoaderTest, RefusedOrShortRecordsFailWithoutReadingPastTh
         std::vector<uint8_t> chunk (c.data, c.data + c.size);
         const auto result = load (chunk.data(), chunk.size());
         EXPECT_FALSE (result.ok) << c.name;
-        EXPECT_FALSE (result.errors.isEmpty()) << c.name;
+        EXPECT_EQ (result.errors, juce::StringArray (Texts::instance().errorPresetFailedToLoadBinaryData.getText(), c.detail))
+            << c.name;
         EXPECT_EQ (result.state, nullptr) << c.name;
     }
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace lullspan::test
 {
@@ -180,11 +181,123 @@ TEST_F (PluginStateTransmitterLoad, TheRequestsProgramNameWinsOverTheDocuments)
     EXPECT_EQ (as (load (document)).metaData.programName.getValue(), "From document");
 }
 
-// A document the decoder complains about is damaged: whatever container it
-// came in, it is refused whole with the decoder's lines, so reporting the
-// result changes nothing of the running state. The same document undamaged
-// loads, which shows the damage is what refuses it.
-TEST_F (PluginStateTransmitterLoad, ADocumentTheDecoderComplainsAboutIsRefusedWhole)
+juce::MemoryBlock streamOf (const juce::ValueTree& tree)
+{
+    juce::MemoryOutputStream out;
+    tree.writeToStream (out);
+    return out.getMemoryBlock();
+}
+
+// Every container a document tree may come in.
+struct Container
+{
+    const char* name;
+    std::function<juce::MemoryBlock (const juce::ValueTree&)> wrap;
+    bool carriesNonFinite; // XML writes a NaN as text that reads back as a number
+};
+
+const std::vector<Container>& containers()
+{
+    static const std::vector<Container> all {
+        { "tree stream", streamOf, true },
+        { "#zip#", [] (const juce::ValueTree& t) { return zipped (streamOf (t)); }, true },
+        { "#zipFile#", [] (const juce::ValueTree& t) { return archived ("data", streamOf (t)); }, true },
+        { "XML", [] (const juce::ValueTree& t) { return textBlock (t.toXmlString()); }, false },
+    };
+    return all;
+}
+
+/** Replaces a member's node by one of another type, keeping its "id" and
+    setting "value". */
+std::function<void (juce::ValueTree&)> retyped (const char* id, const char* type, juce::var value)
+{
+    return [id, type, value] (juce::ValueTree& t)
+    {
+        t.removeChild (t.getChildWithProperty ("id", id), nullptr);
+        t.appendChild (juce::ValueTree (type).setProperty ("id", id, nullptr).setProperty ("value", value, nullptr), nullptr);
+    };
+}
+
+// A member that is missing or of another type is no reason to throw the
+// document away: the rest loads, the missing member keeps its default, the
+// mistyped one takes its zero value (false even where the default is true),
+// and the lines go with the successful result.
+TEST_F (PluginStateTransmitterLoad, MissingOrMistypedMembersLoadTheRestAndReportTheirLines)
+{
+    auto values = newState();
+    changeAll (*values);
+    const auto document = juce::ValueTree::fromXml (write (Format::Xml, *values).toString());
+
+    const struct
+    {
+        const char* name;
+        std::function<void (juce::ValueTree&)> change;
+        juce::StringArray errors;
+        bool enabled;
+        float level;
+        Colour colour;
+    } cases[] = {
+        { "member missing", [] (juce::ValueTree& t) { t.removeChild (t.getChildWithProperty ("id", "level"), nullptr); },
+          { "TestState expects field level" }, false, 0.25f, Colour::blue },
+        { "metadata member missing",
+          [] (juce::ValueTree& t) { auto meta = t.getChildWithProperty ("id", "metaData");
+                                    meta.removeChild (meta.getChildWithProperty ("id", "productName"), nullptr); },
+          { "PluginStateMetaData expects field productName" }, false, 0.8125f, Colour::blue },
+        { "enumeration stored as text", retyped ("colour", "string", "blue"),
+          { "Element int expected, but found string" }, false, 0.8125f, Colour::red },
+        { "enumeration stored as float", retyped ("colour", "float", 2.0),
+          { "Element int expected, but found float" }, false, 0.8125f, Colour::red },
+        // The stored 1 would read as true; the member takes false, not its default.
+        { "switch stored as int", retyped ("enabled", "int", 1),
+          { "Element bool expected, but found int" }, false, 0.8125f, Colour::blue },
+        { "two members", [] (juce::ValueTree& t) { retyped ("level", "string", "0.5") (t);
+                                                   t.removeChild (t.getChildWithProperty ("id", "colour"), nullptr); },
+          { "Element float expected, but found string", "TestState expects field colour" }, false, 0.0f, Colour::green },
+    };
+
+    for (const auto& container : containers())
+        for (const auto& c : cases)
+            for (const auto requester : { LoadingRequester::PresetManager, LoadingRequester::Default })
+            {
+                SCOPED_TRACE (juce::String (container.name) + ", " + c.name + ", requester " + juce::String ((int) requester));
+                // The running state differs from the document, the defaults
+                // and the zero values.
+                running().enabled.setValue (true);
+                running().level.setValue (0.375f);
+                running().colour.setValue (Colour::green);
+                if (c.colour == Colour::green)
+                    running().colour.setValue (Colour::red);
+                responder.received.clear();
+
+                auto tree = document.createCopy();
+                c.change (tree);
+                auto result = load (container.wrap (tree), requester);
+
+                ASSERT_TRUE (result.ok);
+                EXPECT_FALSE (result.damaged);
+                EXPECT_EQ (result.errors, c.errors);
+                EXPECT_EQ (result.message, texts().loadPresetSuccess.getText());
+                EXPECT_NE (result.environment, nullptr);
+
+                EXPECT_TRUE (transmitter->reportResult (result));
+                EXPECT_EQ (running().enabled.getValue(), c.enabled);
+                EXPECT_EQ (running().level.getValue(), c.level);
+                EXPECT_EQ (running().colour.getValue(), c.colour);
+
+                ASSERT_EQ (responder.received.size(), 2u);
+                EXPECT_EQ (responder.received[0].id, EventId::Error);
+                EXPECT_EQ (responder.received[0].text, texts().errorPresetFailedToLoadHeadline.getText() + "\nErrors:\n- "
+                                                           + c.errors.joinIntoString ("\n- ") + "\n\n");
+                EXPECT_EQ (responder.received[1].id, EventId::Message);
+                EXPECT_EQ (responder.received[1].text, texts().loadPresetSuccess.getText());
+            }
+}
+
+// A value that is no finite number is damage no writer produces: whatever
+// container it came in, the document is refused whole with the decoder's
+// line, so reporting the result changes nothing of the running state. The
+// same document undamaged loads, which shows the damage is what refuses it.
+TEST_F (PluginStateTransmitterLoad, ANonFiniteValueRefusesTheDocumentWhole)
 {
     auto values = newState();
     changeAll (*values);
@@ -196,38 +309,17 @@ TEST_F (PluginStateTransmitterLoad, ADocumentTheDecoderComplainsAboutIsRefusedWh
         std::function<void (juce::ValueTree&)> damage;
         juce::StringArray errors;
     } damages[] = {
-        { "member missing", [] (juce::ValueTree& t) { t.removeChild (t.getChildWithProperty ("id", "level"), nullptr); },
-          { "TestState expects field level" } },
-        { "member of another type", [] (juce::ValueTree& t) { auto node = t.getChildWithProperty ("id", "colour");
-                                                               juce::ValueTree replacement ("string");
-                                                               replacement.copyPropertiesFrom (node, nullptr);
-                                                               t.removeChild (node, nullptr);
-                                                               t.appendChild (replacement, nullptr); },
-          { "Element int expected, but found string" } },
         { "value not a number", [] (juce::ValueTree& t)
           { t.getChildWithProperty ("id", "level").setProperty ("value", std::numeric_limits<double>::quiet_NaN(), nullptr); },
           { "Element float holds no finite number" } },
         { "value infinite", [] (juce::ValueTree& t)
           { t.getChildWithProperty ("id", "level").setProperty ("value", -std::numeric_limits<double>::infinity(), nullptr); },
           { "Element float holds no finite number" } },
-    };
-
-    const auto streamOf = [] (const juce::ValueTree& tree)
-    {
-        juce::MemoryOutputStream out;
-        tree.writeToStream (out);
-        return out.getMemoryBlock();
-    };
-    const struct
-    {
-        const char* name;
-        std::function<juce::MemoryBlock (const juce::ValueTree&)> wrap;
-        bool carriesNonFinite; // XML writes a NaN as text that reads back as a number
-    } containers[] = {
-        { "tree stream", streamOf, true },
-        { "#zip#", [&] (const juce::ValueTree& t) { return zipped (streamOf (t)); }, true },
-        { "#zipFile#", [&] (const juce::ValueTree& t) { return archived ("data", streamOf (t)); }, true },
-        { "XML", [] (const juce::ValueTree& t) { return textBlock (t.toXmlString()); }, false },
+        // The ordinary line that comes with it does not make it loadable.
+        { "value infinite, another member missing", [] (juce::ValueTree& t)
+          { t.getChildWithProperty ("id", "level").setProperty ("value", std::numeric_limits<double>::infinity(), nullptr);
+            t.removeChild (t.getChildWithProperty ("id", "colour"), nullptr); },
+          { "Element float holds no finite number", "TestState expects field colour" } },
     };
 
     // The running state differs from the document in every member.
@@ -238,7 +330,7 @@ TEST_F (PluginStateTransmitterLoad, ADocumentTheDecoderComplainsAboutIsRefusedWh
     const auto levelBefore = running().level.getValue();
     const auto colourBefore = running().colour.getValue();
 
-    for (const auto& container : containers)
+    for (const auto& container : containers())
     {
         SCOPED_TRACE (container.name);
 
@@ -257,7 +349,7 @@ TEST_F (PluginStateTransmitterLoad, ADocumentTheDecoderComplainsAboutIsRefusedWh
             {
                 auto result = load (chunk.getData(), chunk.getSize(), requester);
 
-                if (! container.carriesNonFinite && juce::String (d.name).startsWith ("value"))
+                if (! container.carriesNonFinite)
                 {
                     // Nothing to refuse when the text reads as a number; if it
                     // is refused, it is for the same reason.
@@ -267,6 +359,7 @@ TEST_F (PluginStateTransmitterLoad, ADocumentTheDecoderComplainsAboutIsRefusedWh
                 }
 
                 EXPECT_FALSE (result.ok);
+                EXPECT_TRUE (result.damaged);
                 EXPECT_EQ (result.errors, d.errors);
                 EXPECT_EQ (result.state, nullptr);
                 EXPECT_EQ (result.message, requester == LoadingRequester::Default

@@ -41,16 +41,21 @@ TEST_F (PluginStateTransmitterReport, ErrorLinesFollowTheHeadlineInOneEvent)
     juce::MemoryOutputStream out;
     tree.writeToStream (out);
 
-    // A damaged document is refused: one error event, no message event.
+    // Missing members do not stop the load: the lines come in one error
+    // event, the success message after it.
+    running().level.setValue (0.5f);
     auto result = load (out.getMemoryBlock());
     result.warnings.add ("careful");
-    EXPECT_FALSE (transmitter->reportResult (result));
+    EXPECT_TRUE (transmitter->reportResult (result));
+    EXPECT_EQ (running().level.getValue(), 0.25f);
 
-    ASSERT_EQ (responder.received.size(), 1u);
+    ASSERT_EQ (responder.received.size(), 2u);
     EXPECT_EQ (responder.received[0].id, EventId::Error);
     EXPECT_EQ (responder.received[0].text,
                Texts::instance().errorPresetFailedToLoadHeadline.getText()
                    + "\nErrors:\n- TestState expects field level\n- TestState expects field colour\n\nWarnings:\n- careful\n\n");
+    EXPECT_EQ (responder.received[1].id, EventId::Message);
+    EXPECT_EQ (responder.received[1].text, Texts::instance().loadPresetSuccess.getText());
 }
 
 TEST_F (PluginStateTransmitterReport, AFailedLoadLeavesTheRunningStateAlone)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace lullspan
 {
 namespace
@@ -198,6 +200,38 @@ TEST_F (ValueTreeTranscoder, ReportsProblemsAndKeepsOrZeroesTheAffectedValues)
     EXPECT_EQ (settings.getMessages(), juce::StringArray ({ "Item expects field title",
                                                             "Element int expected, but found bool",
                                                             "Inner expects field count" }));
+    // Each of these leaves a usable value behind: no damage.
+    EXPECT_FALSE (settings.isDamaged());
+}
+
+// A NaN or an infinity is no value any writer produces. It is reported as
+// damage, whether the float is a plain member or a projected leaf, while
+// the finite values around it still decode.
+TEST (ValueTreeDecoderDamage, ANumberThatIsNotFiniteIsDamage)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        const char* id;
+        double stored;
+    } cases[] = { { "ratio", nan }, { "ratio", -inf }, { "level", inf }, { "level", nan } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.id) + " " + juce::String (c.stored));
+        ValueTreeTranscoderSettings settings { ServiceProvider() };
+        const auto item = changedItem();
+        auto tree = ValueTreeEncoder (settings).encode (&item, itemDescriptor());
+        tree.getChildWithProperty ("id", c.id).setProperty ("value", c.stored, nullptr);
+
+        Item decoded;
+        ValueTreeDecoder (settings).decode (tree, itemDescriptor(), &decoded);
+
+        EXPECT_EQ (settings.getMessages(), juce::StringArray ({ "Element float holds no finite number" }));
+        EXPECT_TRUE (settings.isDamaged());
+        EXPECT_EQ (decoded.count, -42);
+    }
 }
 
 TEST_F (ValueTreeTranscoder, AClassNodeOfAnotherTypeLeavesItsMembersAsTheyWere)
@@ -242,6 +276,8 @@ TEST_F (ValueTreeTranscoder, AnUnknownVersionDecodesNothingAndIsReported)
     const auto decoded = decode (tree, versionedItemDescriptor());
     EXPECT_EQ (decoded.title, Item().title);
     EXPECT_EQ (settings.getMessages(), juce::StringArray ({ "Unknown document version: 99" }));
+    // Taking such a result would reset every value.
+    EXPECT_TRUE (settings.isDamaged());
 }
 
 TEST_F (ValueTreeTranscoder, HostileValuesStayWithinTheirTypes)
@@ -273,6 +309,10 @@ TEST (ValueTreeTranscoderSettings, RegistrationEndsWithTheSettings)
         ValueTreeTranscoderSettings settings (provider);
         settings.registerInProvider();
         settings.addMessage ("line");
+        EXPECT_FALSE (settings.isDamaged());
+        settings.addDamage ("damage");
+        EXPECT_TRUE (settings.isDamaged());
+        EXPECT_EQ (settings.getMessages(), juce::StringArray ({ "line", "damage" }));
         EXPECT_EQ (provider.findService<ValueTreeTranscoderSettings> (ServiceDomain::Shared, name), &settings);
         EXPECT_TRUE (settings.getServiceProvider()->sharesRegistryWith (provider));
     }

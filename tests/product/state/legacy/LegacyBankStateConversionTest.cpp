@@ -58,6 +58,8 @@ TEST (LegacyBankStateConversion, ADamagedRecordIsReportedToTheLoadAndAddsNoNode)
 
     EXPECT_EQ (accessor.tree.getNumChildren(), 0);
     EXPECT_EQ (settings.getMessages(), juce::StringArray ({ "Legacy program value 28 is not a finite number." }));
+    // Damage, not an ordinary decoding line: the load is refused whole.
+    EXPECT_TRUE (settings.isDamaged());
 }
 
 TEST (LegacyBankStateConversion, IgnoresAMissingStateOrAShortBank)
