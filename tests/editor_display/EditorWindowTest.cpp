@@ -227,6 +227,63 @@ TEST_F (EditorWindow, TheMainMenusRowsHaveTheHeightsOfTheirKinds)
     EXPECT_EQ (window->getWidth(), widest);
 }
 
+namespace
+{
+    // Opens the system information as a user does, from the main menu: the
+    // viewport of its list, or null.
+    juce::Viewport* openSystemInformation (EditorWindow& test, AudioEditor& editor)
+    {
+        auto* window = pressMainMenuButton (test, editor);
+        if (window == nullptr)
+            return nullptr;
+        CallbackPopupMenu menu (test.instance.services(), StyleWrapper {});
+        MainMenu::fillMenu (test.instance.services(), menu);
+        int index = 0, chosen = -1;
+        for (juce::PopupMenu::MenuItemIterator it (menu); it.next(); ++index)
+            if (it.getItem().text == "System Information")
+                chosen = index;
+        auto rows = window->getChildren();
+        std::sort (rows.begin(), rows.end(), [] (auto* a, auto* b) { return a->getY() < b->getY(); });
+        if (chosen < 0 || chosen >= rows.size())
+            return nullptr;
+        const auto entry = rows[chosen]->getScreenBounds().getCentre();
+        if (! xdotool ({ "mousemove", juce::String (entry.x), juce::String (entry.y), "click", "1" }))
+            return nullptr;
+
+        juce::Viewport* viewport = nullptr;
+        pumpUntil (
+            [&]
+            {
+                std::function<juce::Viewport*(juce::Component&)> find = [&find] (juce::Component& c) -> juce::Viewport*
+                {
+                    if (auto* v = dynamic_cast<juce::Viewport*> (&c))
+                        return v;
+                    for (auto* child : c.getChildren())
+                        if (auto* v = find (*child))
+                            return v;
+                    return nullptr;
+                };
+                viewport = find (*editor.getMainScreen()->getDialogLayer());
+                return viewport != nullptr;
+            },
+            2000);
+        pumpMessages (200);
+        return viewport;
+    }
+
+    // One notch down at the point of the viewed list: whether the list scrolled.
+    bool wheelScrolls (juce::Viewport& viewport, juce::Point<int> inList)
+    {
+        viewport.setViewPosition (0, 0);
+        pumpMessages (50);
+        const auto at = viewport.getViewedComponent()->localPointToGlobal (inList);
+        if (! xdotool ({ "mousemove", juce::String (at.x), juce::String (at.y), "click", "5" })) // down
+            return false;
+        pumpMessages (200);
+        return viewport.getViewPositionY() > 0;
+    }
+} // namespace
+
 // The mouse wheel over the rows of the system information scrolls the list,
 // as it does over the scroll bar: the dialog opened as a user opens it, from
 // the main menu.
@@ -236,39 +293,8 @@ TEST_F (EditorWindow, TheWheelOverTheSystemInformationsRowsScrollsIt)
     ASSERT_TRUE (editor.isShowing());
     editor.setZoom (150);
     pumpMessages (200);
-    auto* window = pressMainMenuButton (*this, editor);
-    ASSERT_NE (window, nullptr);
-    CallbackPopupMenu menu (instance.services(), StyleWrapper {});
-    MainMenu::fillMenu (instance.services(), menu);
-    int index = 0, chosen = -1;
-    for (juce::PopupMenu::MenuItemIterator it (menu); it.next(); ++index)
-        if (it.getItem().text == "System Information")
-            chosen = index;
-    ASSERT_GE (chosen, 0);
-    auto rows = window->getChildren();
-    std::sort (rows.begin(), rows.end(), [] (auto* a, auto* b) { return a->getY() < b->getY(); });
-    ASSERT_LT (chosen, rows.size());
-    const auto entry = rows[chosen]->getScreenBounds().getCentre();
-    ASSERT_TRUE (xdotool ({ "mousemove", juce::String (entry.x), juce::String (entry.y), "click", "1" }));
-
-    juce::Viewport* viewport = nullptr;
-    ASSERT_TRUE (pumpUntil (
-        [&]
-        {
-            std::function<juce::Viewport*(juce::Component&)> find = [&find] (juce::Component& c) -> juce::Viewport*
-            {
-                if (auto* v = dynamic_cast<juce::Viewport*> (&c))
-                    return v;
-                for (auto* child : c.getChildren())
-                    if (auto* v = find (*child))
-                        return v;
-                return nullptr;
-            };
-            viewport = find (*editor.getMainScreen()->getDialogLayer());
-            return viewport != nullptr;
-        },
-        2000));
-    pumpMessages (200);
+    auto* viewport = openSystemInformation (*this, editor);
+    ASSERT_NE (viewport, nullptr);
     ASSERT_TRUE (viewport->getVerticalScrollBar().isVisible());
 
     std::vector<RegionClickControl*> textRows;
@@ -286,6 +312,71 @@ TEST_F (EditorWindow, TheWheelOverTheSystemInformationsRowsScrollsIt)
         ASSERT_TRUE (xdotool ({ "mousemove", juce::String (at.x), juce::String (at.y), "click", "5" })); // down
         pumpMessages (200);
         EXPECT_GT (viewport->getViewPositionY(), 0);
+    }
+}
+
+// The wheel scrolls the system information wherever the pointer is over its
+// list: in the gap between two sections and right of a short value, where
+// no row lies, at 100 % and 200 %.
+TEST_F (EditorWindow, TheWheelOverTheGapsOfTheSystemInformationScrollsIt)
+{
+    auto& editor = show();
+    ASSERT_TRUE (editor.isShowing());
+    for (const int zoom : { 100, 200 })
+    {
+        SCOPED_TRACE (zoom);
+        editor.setZoom (zoom);
+        pumpMessages (200);
+        auto* viewport = openSystemInformation (*this, editor);
+        ASSERT_NE (viewport, nullptr);
+        ASSERT_TRUE (viewport->getVerticalScrollBar().isVisible());
+        auto* list = viewport->getViewedComponent();
+        const auto rowAt = [list] (juce::Point<int> p)
+        {
+            for (auto* row : list->getChildren())
+                if (row->getBounds().contains (p))
+                    return true;
+            return false;
+        };
+
+        // The first gap between sections in view: a line no row crosses.
+        std::optional<juce::Point<int>> betweenSections;
+        for (int y = 1; y < viewport->getHeight() - 1 && ! betweenSections; ++y)
+        {
+            bool free = true;
+            for (auto* row : list->getChildren())
+                free = free && ! (row->getY() <= y && y < row->getBottom());
+            if (free)
+                betweenSections = juce::Point<int> (list->getWidth() / 3, y);
+        }
+        // Right of the first short value in view: the last row of its line.
+        const auto lastOnItsLine = [list] (juce::Component* row)
+        {
+            for (auto* other : list->getChildren())
+                if (other->getX() > row->getX() && other->getY() < row->getBottom() && row->getY() < other->getBottom())
+                    return false;
+            return true;
+        };
+        std::optional<juce::Point<int>> rightOfValue;
+        for (auto* row : list->getChildren())
+            if (row->getX() > 0 && lastOnItsLine (row) && row->getRight() + 20 < list->getWidth()
+                && row->getBottom() < viewport->getHeight() && ! rowAt ({ row->getRight() + 10, row->getBounds().getCentreY() }))
+            {
+                rightOfValue = juce::Point<int> (row->getRight() + 10, row->getBounds().getCentreY());
+                break;
+            }
+        ASSERT_TRUE (betweenSections.has_value());
+        ASSERT_TRUE (rightOfValue.has_value());
+        EXPECT_FALSE (rowAt (*betweenSections));
+        EXPECT_TRUE (wheelScrolls (*viewport, *betweenSections)) << betweenSections->toString();
+        EXPECT_TRUE (wheelScrolls (*viewport, *rightOfValue)) << rightOfValue->toString();
+
+        std::vector<ClickControl*> buttons;
+        collectButtons (*editor.getMainScreen()->getDialogLayer(), buttons);
+        ASSERT_FALSE (buttons.empty());
+        buttons.front()->performClick ({}); // "OK"
+        pumpMessages (100);
+        ASSERT_EQ (editor.getMainScreen()->getDialogLayer()->getNumChildComponents(), 0);
     }
 }
 } // namespace lullspan::test

@@ -83,6 +83,25 @@ void ButtonRowDialog::pushButton (ClickControl* button)
     buttons.push_back (button);
 }
 
+juce::String ButtonRowDialog::copyCaption()
+{
+    return "Copy";
+}
+
+void ButtonRowDialog::setCopyButton (int index, std::function<juce::String()> text)
+{
+    copyButtonIndex = index;
+    copyText = std::move (text);
+}
+
+bool ButtonRowDialog::copyOnButton (int index) const
+{
+    if (index < 0 || index != copyButtonIndex || ! copyText)
+        return false;
+    juce::SystemClipboard::copyTextToClipboard (copyText());
+    return true;
+}
+
 void ButtonRowDialog::reportAndClose (int index, const std::function<void (const int&)>& callback)
 {
     const bool wasClosed = closed;

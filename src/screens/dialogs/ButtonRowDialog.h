@@ -31,6 +31,9 @@ public:
     void pushButton (ClickControl* button);
 
     const std::vector<ClickControl*>& getButtons() const noexcept { return buttons; }
+
+    // The caption of a button that copies the dialog's text.
+    static juce::String copyCaption();
     BwComponent* getButtonRow() const noexcept { return buttonRow; }
 
 protected:
@@ -40,8 +43,19 @@ protected:
     // the close reports nothing.
     void reportAndClose (int index, const std::function<void (const int&)>& callback);
 
+    // Makes the button at the index a copy button: onButton hands its clicks
+    // to copyOnButton, which puts the text on the system clipboard and leaves
+    // the dialog open, so the user can still read what was copied.
+    void setCopyButton (int index, std::function<juce::String()> text);
+    // Copies and returns true when the index is the copy button's.
+    bool copyOnButton (int index) const;
+
     BwComponent* buttonRow = nullptr;
     std::vector<ClickControl*> buttons;
     juce::StringArray buttonLabels;
+
+private:
+    int copyButtonIndex = -1;
+    std::function<juce::String()> copyText;
 };
 } // namespace lullspan

@@ -31,18 +31,6 @@ namespace
         return name;
     }
 
-    // Opens the page; when no browser can be started, says so in an error
-    // dialog that shows the address for the user to copy. Looks the dialogs
-    // up at the time, as the question may outlive the service.
-    void openOrReport (const ServiceProvider& services, const juce::String& url)
-    {
-        if (LinkOpener::open (url))
-            return;
-        if (auto* dialogs = services.findService<Dialogs> (ServiceDomain::Editor))
-            dialogs->handleEvent (StringEvent (EventId::Error, Texts::instance().dialogVisitWebsiteFailed.getTextWithReplacements (
-                                                                   { { "url", escapeMarkup (url) } })));
-    }
-
     template <typename DialogType>
     DialogType& place (DialogType& dialog, const ServiceProvider& provider, juce::Component* layer)
     {
@@ -117,17 +105,42 @@ void Dialogs::confirmOpenWebsite (const juce::String& title, const juce::URL& ur
             });
 }
 
+void Dialogs::openOrReport (const ServiceProvider& services, const juce::String& url)
+{
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
+    if (LinkOpener::open (url))
+        return;
+    if (auto* dialogs = services.findService<Dialogs> (ServiceDomain::Editor))
+        dialogs->showLinkFailure (url);
+}
+
+void Dialogs::showLinkFailure (const juce::String& url)
+{
+    LULLSPAN_ASSERT_MESSAGE_THREAD;
+    const auto text = Texts::instance().dialogVisitWebsiteFailed.getTextWithReplacements ({ { "url", escapeMarkup (url) } });
+    if (auto* dialog = makeErrorDialog (text, { "OK", MultiMessageDialog::copyCaption() }))
+    {
+        dialog->copyWith (1, url);
+        dialog->open();
+    }
+}
+
 void Dialogs::handleEvent (const Event& event)
 {
     LULLSPAN_ASSERT_MESSAGE_THREAD;
+    if (auto* dialog = makeErrorDialog (event.text(), juce::StringArray ("OK")))
+        dialog->open();
+}
+
+MultiMessageDialog* Dialogs::makeErrorDialog (const juce::String& text, const juce::StringArray& captions)
+{
     if (! canOpen())
-        return;
-    const auto text = event.text();
+        return nullptr;
     const auto title = text.upToFirstOccurrenceOf ("\n", false, false);
     const auto rest = text.fromFirstOccurrenceOf ("\n", false, false);
-    auto* dialog = new MultiMessageDialog (dialogWidth, errorHeight, title, juce::StringArray ("OK"), errorRows (rest));
+    auto* dialog = new MultiMessageDialog (dialogWidth, errorHeight, title, captions, errorRows (rest));
     prepare (*dialog);
-    place (*dialog, getServiceProvider(), layer.getComponent()).open();
+    return &place (*dialog, getServiceProvider(), layer.getComponent());
 }
 
 void Dialogs::componentBeingDeleted (juce::Component& component)

@@ -11,6 +11,7 @@
 namespace lullspan
 {
 class AbstractDialog;
+class MultiMessageDialog;
 
 // The editor's dialogs ("Dialogs", editor domain, one per editor): it knows
 // the dialog layer of the main screen, gives every dialog the link opener,
@@ -39,6 +40,16 @@ public:
     // Nothing opens once the layer is gone.
     void confirmOpenWebsite (const juce::String& title, const juce::URL& url);
 
+    // Every link the user asked to open goes here: it opens in the browser,
+    // or, when no browser can be started, the editor's dialogs (looked up
+    // now, as a question may outlive them) show showLinkFailure.
+    static void openOrReport (const ServiceProvider& services, const juce::String& url);
+
+    // Says that the page cannot be opened, with its address as written for
+    // the user to copy, and "OK" and "Copy" (the address, unescaped, to the
+    // clipboard). Nothing opens once the layer is gone.
+    void showLinkFailure (const juce::String& url);
+
     // An error event: a dialog titled with the first line, one row per
     // paragraph of the rest.
     void handleEvent (const Event& event) override;
@@ -60,6 +71,9 @@ public:
     std::function<void (const juce::String&)> urlOpener;
 
 private:
+    // An error dialog for the text, placed and prepared but not open; null
+    // once the layer is gone.
+    MultiMessageDialog* makeErrorDialog (const juce::String& text, const juce::StringArray& captions);
     bool canOpen() const noexcept { return ! closing && layer != nullptr; }
     void setCollecting (bool collecting) const;
 

@@ -46,12 +46,19 @@ void MultiMessageDialog::layout()
 
 void MultiMessageDialog::onButton (ClickControl*, int index)
 {
+    if (copyOnButton (index))
+        return;
     reportAndClose (index, callback);
 }
 
 void MultiMessageDialog::openWithCallback (Callback newCallback)
 {
     DialogCallbackHandler<int>::openWithCallback (std::move (newCallback));
+}
+
+void MultiMessageDialog::copyWith (int index, const juce::String& text)
+{
+    setCopyButton (index, [text] { return text; });
 }
 
 void MultiMessageDialog::open()

@@ -6,7 +6,8 @@
 namespace lullspan
 {
 // One text row per message in a scrolling list under a title; a list
-// shorter than the content shrinks the dialog, a longer one scrolls.
+// shorter than the content shrinks the dialog, a longer one scrolls. A
+// button may copy a text instead of closing.
 class MultiMessageDialog : public ScrollingListDialog, public DialogCallbackHandler<int>
 {
 public:
@@ -21,6 +22,10 @@ public:
 
     // Opens without a callback.
     void open();
+
+    // The button at the index copies the text (see setCopyButton) without
+    // calling the callback or closing the dialog.
+    void copyWith (int index, const juce::String& text);
 
     const std::vector<RegionClickControl*>& getRows() const noexcept { return rows; }
 

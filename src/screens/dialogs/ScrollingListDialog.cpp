@@ -7,7 +7,10 @@ namespace lullspan
 void ScrollingListDialog::createList (const ServiceProvider& provider)
 {
     list = new BwComponent (provider);
-    list->setInterceptsMouseClicks (false, true);
+    // The list takes the mouse itself, gaps between its rows included: a
+    // wheel turned anywhere over it reaches the viewport (a row passes it up
+    // the same way) instead of falling through to the dimming box.
+    list->setInterceptsMouseClicks (true, true);
     list->setSize (content->getWidth(), 0);
 }
 

@@ -22,6 +22,7 @@ SystemInformationDialog::SystemInformationDialog (int w, int h, const juce::Stri
     : ScrollingListDialog (w, h, t, captions), report (r)
 {
     dialog = this;
+    setCopyButton (1, [this] { return reportText (report); });
 }
 
 SystemInformationDialog::~SystemInformationDialog() = default;
@@ -50,7 +51,7 @@ SystemInformationDialog* SystemInformationDialog::openFor (Dialogs& dialogs, juc
     if (layer == nullptr || dialogs.isClosing())
         return nullptr;
     const auto size = sizeFor (editorDefaultSize);
-    auto* dialog = new SystemInformationDialog (size.x, size.y, "SYSTEM INFORMATION", { "OK", "Copy" }, report);
+    auto* dialog = new SystemInformationDialog (size.x, size.y, "SYSTEM INFORMATION", { "OK", copyCaption() }, report);
     dialog->provider = &dialogs.getServiceProvider();
     dialog->parent = layer;
     dialogs.prepare (*dialog);
@@ -134,11 +135,8 @@ void SystemInformationDialog::layout()
 
 void SystemInformationDialog::onButton (ClickControl*, int index)
 {
-    if (index == 1)
-    {
-        juce::SystemClipboard::copyTextToClipboard (reportText (report));
+    if (copyOnButton (index))
         return;
-    }
     // "OK", or the layer went: close once; the callback is never called.
     reportAndClose (index, {});
 }

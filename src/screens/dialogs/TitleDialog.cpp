@@ -10,6 +10,8 @@
 #include "ui/text/LinkRegionClickHandler.h"
 #include "ui/text/TextElement.h"
 
+#include <cmath>
+
 namespace lullspan
 {
 namespace
@@ -42,6 +44,16 @@ void TitleDialog::createUi (const ServiceProvider& provider, juce::Component* pa
         height = juce::jmin (height, parent->getHeight());
     }
 
+    // A title too long for one line goes on over further lines, so that it
+    // never ends in an ellipsis. The panel grows by them as far as the layer
+    // allows; the content gives up the rest.
+    titleLabel = new LabelElement (provider, LabelText (title.toUpperCase()), &BaseStyles::dialogTitleStyle);
+    titleLabel->setWrapping (true);
+    const int lineHeight = juce::jmax (titleHeight, (int) std::ceil (titleLabel->getFont().getHeight()));
+    const int titleLines = titleLabel->linesAt (static_cast<float> (width - 2 * margin)).size();
+    const int extraTitle = juce::jmax (0, titleLines - 1) * lineHeight;
+    height += parent->getHeight() > 0 ? juce::jlimit (0, extraTitle, parent->getHeight() - height) : extraTitle;
+
     // The dimming box takes every click on itself, so nothing beneath it can
     // be clicked while the dialog is open.
     auto* dimming = new Box (provider, &BaseStyles::dialogDimmingStyle);
@@ -57,11 +69,10 @@ void TitleDialog::createUi (const ServiceProvider& provider, juce::Component* pa
     content = new BwComponent (provider);
     content->setInterceptsMouseClicks (false, true);
     content->addTo (*panel, Bounds (margin, margin, width - 2 * margin, height - 2 * margin));
-    const int t = juce::jmin (content->getHeight(), titleSpace);
+    const int t = juce::jmin (content->getHeight(), titleSpace + extraTitle);
     content->setBounds (margin, margin + t, content->getWidth(), content->getHeight() - t);
 
-    titleLabel = new LabelElement (provider, LabelText (title.toUpperCase()), &BaseStyles::dialogTitleStyle);
-    titleLabel->addTo (*panel, Bounds (margin, margin, width - 2 * margin, titleHeight));
+    titleLabel->addTo (*panel, Bounds (margin, margin, width - 2 * margin, titleHeight + extraTitle));
 }
 
 void TitleDialog::growBy (juce::Component& c, const juce::Point<int>& delta)

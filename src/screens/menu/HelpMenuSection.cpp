@@ -8,7 +8,6 @@
 #include "online/WebParameters.h"
 #include "screens/dialogs/Dialogs.h"
 #include "screens/dialogs/SystemInformationDialog.h"
-#include "screens/links/LinkOpener.h"
 #include "screens/main/ScreenImages.h"
 #include "texts/Texts.h"
 #include "ui/menu/CallbackPopupMenu.h"
@@ -35,7 +34,7 @@ HelpMenuSection::HelpMenuSection (const ServiceProvider& p, Screen s, OpenLink o
 {
     LULLSPAN_ASSERT_MESSAGE_THREAD;
     if (! openLink)
-        openLink = [] (const juce::String& url) { LinkOpener::open (url); };
+        openLink = [services = &p] (const juce::String& url) { Dialogs::openOrReport (*services, url); };
 }
 
 juce::String HelpMenuSection::tutorialsUrlWithParameters (const juce::String& tutorials) const

@@ -19,8 +19,9 @@ struct ProductInfo;
 // and the system information. What it lists is read each time the menu
 // opens: the help screen, the update check's last message
 // ("UpdateCheck", shared domain) and the product description's links.
-// Links open only through the one link opener, without a prompt. Message
-// thread only.
+// Links open without a prompt, through the dialogs' one way of opening
+// them: a link that no browser can open is reported with its address to
+// copy. Message thread only.
 class HelpMenuSection : public ServiceProviderCarrier
 {
 public:
@@ -56,7 +57,7 @@ public:
 
     using OpenLink = std::function<void (const juce::String&)>;
 
-    // The opener defaults to the editor's link opener.
+    // The opener defaults to Dialogs::openOrReport.
     HelpMenuSection (const ServiceProvider& provider, Screen screen, OpenLink opener = {});
 
     // The section's entries as they would be listed now, with their actions.

@@ -1,5 +1,7 @@
 #include "ui/elements/LabelElement.h"
 
+#include "ui/elements/WrappedLines.h"
+
 namespace lullspan
 {
 LabelElement::LabelElement (const ServiceProvider& p, LabelText text, const StyleWrapper& style)
@@ -32,16 +34,55 @@ juce::Font LabelElement::getFont() const
     return font.has_value() ? *font : juce::Font();
 }
 
-void LabelElement::paint (juce::Graphics& g)
+void LabelElement::setWrapping (bool shouldWrap)
+{
+    wrapping = shouldWrap;
+    repaint();
+}
+
+juce::StringArray LabelElement::linesAt (float textWidth)
+{
+    const auto text = getText();
+    return wrapping ? wrapIntoLines (getFont(), text, textWidth) : juce::StringArray (text);
+}
+
+LabelElement::Fitted LabelElement::fitted()
 {
     const auto& b = getAttribute (BORDERS);
     const float w = static_cast<float> (getWidth());
     const float h = static_cast<float> (getHeight());
+    Fitted f;
+    f.area = { juce::roundToInt (b.getLeft()), juce::roundToInt (b.getTop()),
+               juce::roundToInt (w - b.getLeft() - b.getRight()), juce::roundToInt (h - b.getTop() - b.getBottom()) };
+    if (! wrapping)
+    {
+        f.text = getText();
+        return f;
+    }
+    // Lines that each fit, joined by line breaks: JUCE lays such a text out
+    // line by line and never ends one with an ellipsis.
+    const auto lines = linesAt (static_cast<float> (f.area.getWidth()));
+    f.text = lines.joinIntoString ("\n");
+    f.lines = juce::jmax (1, lines.size());
+    return f;
+}
+
+juce::GlyphArrangement LabelElement::arrangeGlyphs()
+{
+    const auto f = fitted();
+    juce::GlyphArrangement glyphs;
+    if (f.text.isNotEmpty() && ! f.area.isEmpty())
+        glyphs.addFittedText (getFont(), f.text, (float) f.area.getX(), (float) f.area.getY(), (float) f.area.getWidth(),
+                              (float) f.area.getHeight(), getAttribute (JUSTIFICATION), f.lines, 1.0f);
+    return glyphs;
+}
+
+void LabelElement::paint (juce::Graphics& g)
+{
+    const auto f = fitted();
     g.setFont (getFont());
     g.setColour (getStateColour (getControlState(), stateColours()));
-    g.drawFittedText (getText(), juce::roundToInt (b.getLeft()), juce::roundToInt (b.getTop()),
-                      juce::roundToInt (w - b.getLeft() - b.getRight()), juce::roundToInt (h - b.getTop() - b.getBottom()),
-                      getAttribute (JUSTIFICATION), 1, 1.0f);
+    g.drawFittedText (f.text, f.area, getAttribute (JUSTIFICATION), f.lines, 1.0f);
 }
 
 std::optional<juce::Point<int>> LabelElement::getPreferredSize()

@@ -1,7 +1,7 @@
 #include "ui/text/TextElement.h"
 
 #include "ui/controls/RegionClickControlBase.h"
-#include "ui/text/LongWordBreaking.h"
+#include "ui/text/HangingIndent.h"
 #include "ui/text/TextMarkup.h"
 
 namespace lullspan
@@ -109,7 +109,7 @@ void TextElement::buildAttributedText()
 void TextElement::createLayout()
 {
     const auto& b = getAttribute (BORDERS);
-    textLayout = layoutBreakingLongWords (attributedText, static_cast<float> (getWidth()) - b.getLeft() - b.getRight());
+    textLayout = layoutWithHangingIndents (attributedText, static_cast<float> (getWidth()) - b.getLeft() - b.getRight());
 }
 
 void TextElement::computeRegions()
@@ -196,7 +196,7 @@ std::optional<juce::Point<int>> TextElement::getPreferredSize()
     // precision for the glyph positions (the measured width comes out wrong).
     auto measured = attributedText;
     measured.setJustification (juce::Justification::topLeft);
-    const auto measure = layoutBreakingLongWords (measured, maxWidth);
+    const auto measure = layoutWithHangingIndents (measured, maxWidth);
     return juce::Point<int> (static_cast<int> (measure.getWidth()) + static_cast<int> (b.getLeft() + b.getRight()) + 2,
                              static_cast<int> (measure.getHeight()) + static_cast<int> (b.getTop() + b.getBottom()));
 }

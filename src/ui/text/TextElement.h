@@ -15,7 +15,8 @@ namespace lullspan
 class RegionClickControlBase;
 
 // A marked-up text (see parseMarkup), wrapped between words and inside a
-// word wider than a line (LongWordBreaking.h), whose bracketed stretches are
+// word wider than a line (LongWordBreaking.h), with the further lines of a
+// "- " item under its text (HangingIndent.h), whose bracketed stretches are
 // drawn in the font and colour of their kind. Inside a region click control
 // the stretch under the mouse switches to its kind's hover list. Layout is
 // lazy and staged: each change invalidates only from the first stage it

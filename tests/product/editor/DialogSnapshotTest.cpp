@@ -8,6 +8,11 @@
 #include "ui/support/EditorTestServices.h"
 #include "ui/support/Snapshots.h"
 #include "ui/svg/UiCache.h"
+#include "ui/controls/RegionClickControl.h"
+#include "ui/names/ElementNames.h"
+#include "ui/text/TextElement.h"
+
+#include <functional>
 
 namespace lullspan::test
 {
@@ -98,5 +103,73 @@ TEST (DialogSnapshots, EveryKindOfDialog)
         e.dialogs->handleEvent (StringEvent (EventId::Error, "Many problems\n" + rows.joinIntoString ("\n\n")));
         e.save ("error_scrolling");
     }
+    {
+        Editor e;
+        e.dialogs->showLinkFailure ("https://www.example.com/lullspan?product=Lullspan&version=1.1.12");
+        e.expectPanelAndDimming();
+        e.save ("link_failure");
+    }
+}
+
+// A wrapped error line goes on under its text, not under its "- ": on the
+// drawn pixels, each further line of the item starts right of where the
+// item's dash starts, as far right as its text after the "- " starts.
+TEST (DialogSnapshots, AWrappedErrorLineGoesOnUnderItsText)
+{
+    Editor e;
+    e.dialogs->handleEvent (StringEvent (EventId::Error, "Preset failed to load\n"
+                                                         "Errors:\n- The file's header is damaged, so not one of the "
+                                                         "preset's values could be read from it at all.\n- Short."));
+    e.save ("error_wrapped_item");
+    ASSERT_EQ (e.layer->getNumChildComponents(), 1);
+    std::vector<RegionClickControl*> rows;
+    std::function<void (juce::Component&)> find = [&] (juce::Component& c)
+    {
+        for (auto* child : c.getChildren())
+        {
+            if (auto* row = dynamic_cast<RegionClickControl*> (child))
+                rows.push_back (row);
+            find (*child);
+        }
+    };
+    find (*e.layer);
+    ASSERT_EQ (rows.size(), 1u);
+    auto* text = dynamic_cast<TextElement*> (rows[0]->findElement (ControlElementNames::FRONT));
+    ASSERT_NE (text, nullptr);
+    text->prepareLayout();
+    const auto& layout = text->getTextLayout();
+    ASSERT_GE (layout.getNumLines(), 4); // "Errors:", the item on two lines at least, "- Short."
+
+    const auto image = e.background->createComponentSnapshot (e.background->getLocalBounds(), true, 1.0f);
+    const auto origin = e.background->getLocalPoint (text, juce::Point<int>());
+    // The leftmost drawn column of a line, in the text's coordinates.
+    const auto inkLeft = [&] (const juce::TextLayout::Line& line)
+    {
+        const auto y = line.getLineBoundsY();
+        for (int x = 0; x < text->getWidth(); ++x)
+            for (int row = (int) y.getStart() + 2; row < (int) y.getEnd() - 2; ++row)
+                if (image.getPixelAt (origin.x + x, origin.y + row).getBrightness() > 0.3f)
+                    return x;
+        return -1;
+    };
+    const auto font = layout.getLine (1).runs.getFirst()->font;
+    const float indent = font.getStringWidthFloat ("- ");
+    const int dash = inkLeft (layout.getLine (1));
+    ASSERT_GE (dash, 0);
+    EXPECT_LE (dash, 2);
+    const auto s = text->getAttributedText().getText();
+    int furtherLines = 0;
+    for (int i = 2; i < layout.getNumLines(); ++i)
+    {
+        const auto& line = layout.getLine (i);
+        if (s[line.stringRange.getStart()] == '-')
+            break; // the next item
+        ++furtherLines;
+        const int left = inkLeft (line);
+        SCOPED_TRACE (s.substring (line.stringRange.getStart(), line.stringRange.getEnd()));
+        EXPECT_GE (left, (int) indent - 1);
+        EXPECT_LE (left, (int) indent + 3);
+    }
+    EXPECT_GE (furtherLines, 1);
 }
 } // namespace lullspan::test

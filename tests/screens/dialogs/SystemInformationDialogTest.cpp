@@ -121,6 +121,35 @@ TEST (SystemInformationDialog, LongReportScrollsInTheProductsDialog)
     EXPECT_EQ (shownText (sections[2].valueRows[3]), "Value 3");
 }
 
+// Where no row lies, between two sections or right of a short value, the
+// pointer is still over the list (not the dimming box under the dialog), so
+// the wheel turned there reaches the viewport as it does over a row.
+TEST (SystemInformationDialog, TheGapsOfTheListAreTheLists)
+{
+    DialogFixture f;
+    auto* dialog = open (f, longReport());
+    ASSERT_NE (dialog, nullptr);
+    auto* list = dialog->getList();
+    const auto& sections = dialog->getSections();
+    const auto& first = sections.at (0);
+    const auto* value = first.valueRows.at (0);
+    const juce::Point<int> gaps[] {
+        { list->getWidth() / 2, (first.valueRows.back()->getBottom() + sections.at (1).titleRow->getY()) / 2 },
+        { value->getRight() + 10, value->getBounds().getCentreY() },
+        { list->getWidth() - 2, first.titleRow->getBounds().getCentreY() },
+    };
+    for (const auto& p : gaps)
+    {
+        SCOPED_TRACE (p.toString());
+        ASSERT_LT (p.x, list->getWidth());
+        for (auto* row : list->getChildren())
+            ASSERT_FALSE (row->getBounds().contains (p));
+        const auto inRoot = f.root.getLocalPoint (list, p);
+        EXPECT_EQ (f.root.getComponentAt (inRoot), list);
+        EXPECT_TRUE (dialog->getViewport()->isParentOf (f.root.getComponentAt (inRoot)));
+    }
+}
+
 TEST (SystemInformationDialog, ShortReportShrinksAndStaysCentred)
 {
     DialogFixture f;

@@ -7,12 +7,18 @@
 #include "screens/dialogs/SystemInformationDialog.h"
 #include "screens/menu/HelpMenuSection.h"
 #include "screens/support/DialogFixture.h"
+#include "screens/support/NoBrowser.h"
 #include "screens/support/StubBrowser.h"
 #include "texts/Texts.h"
 #include "ui/menu/BwLookAndFeel.h"
 #include "ui/menu/CallbackPopupMenu.h"
 #include "ui/svg/UiCache.h"
 #include "ui/menu/MenuHeaderItem.h"
+#include "ui/controls/ClickControl.h"
+#include "ui/controls/RegionClickControl.h"
+#include "ui/elements/LabelElement.h"
+#include "ui/names/ElementNames.h"
+#include "ui/text/TextElement.h"
 
 namespace lullspan::test
 {
@@ -235,6 +241,65 @@ TEST (HelpMenuSection, LinksGoThroughTheEditorsOpenerByDefault)
     const auto runs = browser.waitForRuns (1);
     ASSERT_EQ (runs.size(), 1);
     EXPECT_EQ (runs[0], juce::StringArray ({ "1", "https://example.org/t?product=Lullspan&system=Linux&version=1.1.12" }));
+}
+
+// Without a browser, the tutorials and the update page each say so in the
+// link failure: the whole address as written, and "OK" and "Copy".
+TEST (HelpMenuSection, ALinkThatNoBrowserOpensIsReported)
+{
+    NoBrowser noBrowser;
+    const auto failed = Texts::instance().dialogVisitWebsiteFailed.getTextWithReplacements ({ { "url", "" } });
+    const auto title = failed.upToFirstOccurrenceOf ("\n", false, false).toUpperCase();
+    struct Case
+    {
+        juce::String entry;
+        juce::String url;
+    };
+    const Case cases[] {
+        { tutorialsText(), "https://example.org/t?product=Lullspan&system=Linux&version=1.1.12" },
+        { "Check for Updates (1.1.12)", "https://example.org/update/[1.1.12]|x" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.entry);
+        HelpFixture f;
+        f.info.tutorialsUrl = "https://example.org/t";
+        f.info.updateUrl = "https://example.org/update/[1.1.12]|x";
+        const HelpMenuSection section (f.services.getProvider(), f.screen (false));
+        bool ran = false;
+        for (const auto& entry : section.entries())
+            if (entry.text == c.entry)
+            {
+                entry.action();
+                ran = true;
+            }
+        ASSERT_TRUE (ran);
+        ASSERT_EQ (f.getNumOpen(), 1);
+
+        juce::String shownTitle, shownText;
+        juce::StringArray captions;
+        std::function<void (juce::Component&)> visit = [&] (juce::Component& comp)
+        {
+            for (auto* child : comp.getChildren())
+            {
+                if (auto* label = dynamic_cast<LabelElement*> (child))
+                {
+                    if (dynamic_cast<ClickControl*> (label->getParentComponent()) == nullptr)
+                        shownTitle = label->getText();
+                    else
+                        captions.add (label->getText());
+                }
+                if (auto* row = dynamic_cast<RegionClickControl*> (child))
+                    if (auto* text = dynamic_cast<TextElement*> (row->findElement (ControlElementNames::FRONT)))
+                        shownText << text->getAttributedText().getText() << "\n";
+                visit (*child);
+            }
+        };
+        visit (*f.getOverlay (0));
+        EXPECT_EQ (shownTitle, title);
+        EXPECT_TRUE (shownText.contains (c.url + "\n")) << shownText;
+        EXPECT_EQ (captions, juce::StringArray ({ "OK", "Copy" }));
+    }
 }
 
 TEST (HelpMenuSection, AddToRegistersOneFillerInTheHelpSection)
