@@ -9,22 +9,12 @@
 #include "ui/controls/ClickControl.h"
 #include "ui/controls/RegionClickControl.h"
 #include "ui/elements/LabelElement.h"
+#include "ui/support/InkedText.h"
 
 namespace lullspan::test
 {
 namespace
 {
-    juce::String inked (const juce::String& s) { return s.removeCharacters (" \t\r\n"); }
-
-    juce::String inked (juce::GlyphArrangement glyphs)
-    {
-        juce::String s;
-        for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
-            if (! glyphs.getGlyph (i).isWhitespace())
-                s << juce::String::charToString (glyphs.getGlyph (i).getCharacter());
-        return s;
-    }
-
     template <typename T>
     void collect (juce::Component& c, std::vector<T*>& out)
     {

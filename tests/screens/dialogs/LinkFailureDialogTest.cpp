@@ -9,6 +9,7 @@
 #include "ui/elements/Box.h"
 #include "ui/elements/LabelElement.h"
 #include "ui/names/ElementNames.h"
+#include "ui/support/InkedText.h"
 #include "ui/text/TextElement.h"
 
 #include <algorithm>
@@ -38,16 +39,6 @@ namespace
         f.dialogs->showLinkFailure (address);
     }
 
-    juce::String inked (const juce::String& s) { return s.removeCharacters (" \t\r\n"); }
-
-    juce::String inked (juce::GlyphArrangement glyphs)
-    {
-        juce::String s;
-        for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
-            if (! glyphs.getGlyph (i).isWhitespace())
-                s << juce::String::charToString (glyphs.getGlyph (i).getCharacter());
-        return s;
-    }
 
     template <typename T>
     void collect (juce::Component& c, std::vector<T*>& out)

@@ -1,6 +1,7 @@
 #include "ui/elements/LabelElement.h"
 #include "ui/elements/WrappedLines.h"
 #include "ui/support/EditorTestServices.h"
+#include "ui/support/InkedText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +11,7 @@ namespace
 {
 const juce::Font font (15.0f, juce::Font::bold);
 
-// The characters of a text that are drawn: everything but white space.
-juce::String inked (const juce::String& s)
-{
-    return s.removeCharacters (" \t\r\n");
-}
-
-juce::String inked (juce::GlyphArrangement glyphs)
-{
-    juce::String s;
-    for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
-        if (! glyphs.getGlyph (i).isWhitespace())
-            s << juce::String::charToString (glyphs.getGlyph (i).getCharacter());
-    return s;
-}
+using test::inked;
 
 TEST (WrappedLines, EveryLineFitsAndNothingIsLost)
 {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace lullspan::test
+{
+// The characters of a text that are drawn: everything but white space. Two
+// layouts of one text compare equal this way however they break it.
+inline juce::String inked (const juce::String& s)
+{
+    return s.removeCharacters (" \t\r\n");
+}
+
+// The same of laid-out glyphs, as a label or text element drew them.
+inline juce::String inked (juce::GlyphArrangement glyphs) // a copy: getGlyph is not const
+{
+    juce::String s;
+    for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
+        if (! glyphs.getGlyph (i).isWhitespace())
+            s << juce::String::charToString (glyphs.getGlyph (i).getCharacter());
+    return s;
+}
+} // namespace lullspan::test
