@@ -385,8 +385,7 @@ void AudioProcessorBase::timerCallback()
 //==============================================================================
 bool AudioProcessorBase::runOnMessageThread (std::function<void()> job)
 {
-    auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
-    if (messageManager == nullptr || messageManager->isThisTheMessageThread())
+    if (runsAsMessageThread())
     {
         job();
         return true;
@@ -431,8 +430,7 @@ juce::MemoryBlock AudioProcessorBase::writeState()
 
 juce::MemoryBlock AudioProcessorBase::saveState()
 {
-    auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
-    if (messageManager == nullptr || messageManager->isThisTheMessageThread())
+    if (runsAsMessageThread())
     {
         flushPendingChanges();
         return writeState();

@@ -6,13 +6,16 @@ namespace lullspan
 {
 void MessageThreadExclusion::acquire()
 {
-    if (held || MessageThreadCheck::hostCallsUnguarded())
-        return;
-    auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
-    if (messageManager == nullptr || messageManager->currentThreadHasLockedMessageManager())
+    if (held || MessageThreadCheck::hostCallsUnguarded() || runsAsMessageThread())
         return;
     lock.enter();
     held = true;
+}
+
+bool runsAsMessageThread() noexcept
+{
+    auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
+    return messageManager == nullptr || messageManager->currentThreadHasLockedMessageManager();
 }
 
 void MessageThreadExclusion::release() noexcept

@@ -36,6 +36,11 @@ private:
     JUCE_DECLARE_NON_COPYABLE (MessageThreadExclusion)
 };
 
+// True where message-side code may run at once: on the message thread, on a
+// thread that keeps it out (one that holds its lock), and where no message
+// manager exists. Elsewhere such work is handed to the message thread.
+bool runsAsMessageThread() noexcept;
+
 // Holds the exclusion for one scope: a host call that reaches message-side code.
 class ScopedMessageThreadExclusion
 {

@@ -37,6 +37,8 @@ struct Seen
 {
     bool heldWhileAcquired = false;
     bool countsAsMessageThread = false;
+    bool runsAsMessageThread = false;
+    bool runsAsMessageThreadAfterRelease = true;
     bool countsAsMessageThreadAfterInnerScope = false;
     bool countsAsMessageThreadAfterRelease = true;
     int messagesRunWhileHeld = -1;
@@ -59,6 +61,7 @@ TEST (MessageThreadExclusion, AnotherThreadHoldsTheMessageThreadStillUntilItRele
                           exclusion.acquire(); // again: nothing more to take
                           seen.heldWhileAcquired = exclusion.isHeld();
                           seen.countsAsMessageThread = MessageThreadCheck::isMessageThread();
+                          seen.runsAsMessageThread = runsAsMessageThread();
                           juce::MessageManager::callAsync ([&messagesRun] { ++messagesRun; });
                           {
                               const ScopedMessageThreadExclusion inner;
@@ -68,6 +71,7 @@ TEST (MessageThreadExclusion, AnotherThreadHoldsTheMessageThreadStillUntilItRele
                           seen.messagesRunWhileHeld = messagesRun.load();
                           exclusion.release();
                           seen.countsAsMessageThreadAfterRelease = MessageThreadCheck::isMessageThread();
+                          seen.runsAsMessageThreadAfterRelease = runsAsMessageThread();
                           finished = true;
                       });
     const bool ended = pumpUntil (finished);
@@ -79,9 +83,11 @@ TEST (MessageThreadExclusion, AnotherThreadHoldsTheMessageThreadStillUntilItRele
     ASSERT_TRUE (ended);
     EXPECT_TRUE (seen.heldWhileAcquired);
     EXPECT_TRUE (seen.countsAsMessageThread);
+    EXPECT_TRUE (seen.runsAsMessageThread);
     EXPECT_TRUE (seen.countsAsMessageThreadAfterInnerScope);
     EXPECT_EQ (seen.messagesRunWhileHeld, 0);
     EXPECT_FALSE (seen.countsAsMessageThreadAfterRelease);
+    EXPECT_FALSE (seen.runsAsMessageThreadAfterRelease);
     EXPECT_EQ (messagesRun.load(), 1);
 }
 
@@ -93,6 +99,7 @@ TEST (MessageThreadExclusion, OnTheMessageThreadItHoldsNothing)
     exclusion.acquire();
     EXPECT_FALSE (exclusion.isHeld());
     EXPECT_TRUE (MessageThreadCheck::isMessageThread());
+    EXPECT_TRUE (runsAsMessageThread());
 
     std::atomic<bool> delivered { false };
     juce::MessageManager::callAsync ([&delivered] { delivered = true; });

@@ -1,5 +1,7 @@
 #include "core/documents/loaders/MessageThreadSnapshot.h"
 
+#include "core/util/MessageThreadExclusion.h"
+
 namespace lullspan
 {
 
@@ -35,14 +37,6 @@ struct MessageThreadSnapshot::Shared
     }
 };
 
-namespace
-{
-bool isMessageThread()
-{
-    auto* manager = juce::MessageManager::getInstanceWithoutCreating();
-    return manager == nullptr || manager->isThisTheMessageThread();
-}
-} // namespace
 
 MessageThreadSnapshot::MessageThreadSnapshot (CopyMaker makeCopy, int timeoutMilliseconds)
     : shared (std::make_shared<Shared>()), timeout (timeoutMilliseconds)
@@ -60,7 +54,7 @@ MessageThreadSnapshot::~MessageThreadSnapshot()
 
 std::shared_ptr<const StateModel> MessageThreadSnapshot::take()
 {
-    if (isMessageThread())
+    if (runsAsMessageThread())
     {
         if (auto copy = shared->makeAndKeep())
             return copy;
@@ -89,7 +83,7 @@ std::shared_ptr<const StateModel> MessageThreadSnapshot::take()
 
 void MessageThreadSnapshot::refresh()
 {
-    jassert (isMessageThread());
+    jassert (runsAsMessageThread());
     shared->makeAndKeep();
 }
 
