@@ -9,23 +9,13 @@
 #include "ui/controls/ClickControl.h"
 #include "ui/controls/RegionClickControl.h"
 #include "ui/elements/LabelElement.h"
+#include "ui/support/ComponentSearch.h"
 #include "ui/support/InkedText.h"
 
 namespace lullspan::test
 {
 namespace
 {
-    template <typename T>
-    void collect (juce::Component& c, std::vector<T*>& out)
-    {
-        for (auto* child : c.getChildren())
-        {
-            if (auto* t = dynamic_cast<T*> (child))
-                out.push_back (t);
-            collect (*child, out);
-        }
-    }
-
     // Pixels of the area unlike the panel's fill.
     int inkIn (const juce::Image& image, juce::Rectangle<int> area)
     {

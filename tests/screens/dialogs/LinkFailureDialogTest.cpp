@@ -9,6 +9,7 @@
 #include "ui/elements/Box.h"
 #include "ui/elements/LabelElement.h"
 #include "ui/names/ElementNames.h"
+#include "ui/support/ComponentSearch.h"
 #include "ui/support/InkedText.h"
 #include "ui/text/TextElement.h"
 
@@ -37,18 +38,6 @@ namespace
     {
         f.initialize();
         f.dialogs->showLinkFailure (address);
-    }
-
-
-    template <typename T>
-    void collect (juce::Component& c, std::vector<T*>& out)
-    {
-        for (auto* child : c.getChildren())
-        {
-            if (auto* t = dynamic_cast<T*> (child))
-                out.push_back (t);
-            collect (*child, out);
-        }
     }
 
     template <typename T>
