@@ -58,7 +58,8 @@ target_link_libraries(Lullspan
     juce::juce_opengl
     juce::juce_cryptography
   PUBLIC
-    juce::juce_recommended_config_flags
+    # No juce_recommended_config_flags: its -O3 would come after the build
+    # type's own flags and override the optimisation a tree asks for.
     juce::juce_recommended_warning_flags)
 
 # Files embedded as binary data: a static library <target> whose header
@@ -79,8 +80,11 @@ endfunction()
 # without compiling the modules again.
 add_library(lullspan_shared INTERFACE)
 add_library(lullspan::shared ALIAS lullspan_shared)
-target_include_directories(lullspan_shared INTERFACE
-  $<TARGET_PROPERTY:Lullspan,INCLUDE_DIRECTORIES>)
+# JUCE's folders are system folders to them: a warning in JUCE's headers is
+# not the project's to fix, while its own headers under src/ stay checked.
+target_include_directories(lullspan_shared INTERFACE ${CMAKE_SOURCE_DIR}/src)
+target_include_directories(lullspan_shared SYSTEM INTERFACE
+  $<FILTER:$<TARGET_PROPERTY:Lullspan,INCLUDE_DIRECTORIES>,EXCLUDE,^${CMAKE_SOURCE_DIR}/src$>)
 target_compile_definitions(lullspan_shared INTERFACE
   $<TARGET_PROPERTY:Lullspan,COMPILE_DEFINITIONS>)
 target_compile_options(lullspan_shared INTERFACE ${LULLSPAN_JUCE_WARNING_FLAGS})

@@ -25,6 +25,7 @@ function(lullspan_add_subsystem name dir)
   endif()
   lullspan_hide_symbols(${name})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
+  lullspan_own_code(${name})
   set(LULLSPAN_SUBSYSTEMS ${LULLSPAN_SUBSYSTEMS} ${name} PARENT_SCOPE)
 endfunction()
 

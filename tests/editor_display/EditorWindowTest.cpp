@@ -24,7 +24,7 @@
 // The editor in a real window on an X display: the main menu opened by a
 // press on its button and driven by keys, and the system clipboard. Run by
 // the test script under Xvfb; skipped without a display.
-namespace lullspan::test
+namespace lullspan::test::EditorWindowTest
 {
 namespace
 {
@@ -100,7 +100,6 @@ namespace
         for (auto* child : c.getChildren())
             collectButtons (*child, buttons);
     }
-} // namespace
 
 TEST_F (EditorWindow, APressOnTheButtonOpensTheMenuAndAStepChosenByKeysZooms)
 {
@@ -167,9 +166,12 @@ TEST_F (EditorWindow, CopyErrorsPutsTheReportOnTheClipboard)
     // Any button closes the dialog.
     EXPECT_EQ (layer->getNumChildComponents(), 0);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::EditorWindowTest
 
-namespace lullspan::test
+namespace lullspan::test::EditorWindowTest
+{
+namespace
 {
 // The rows of the real main menu window: headers 29 pixels high (39 when
 // boxed), the level's leading spacer 8, section spacers their number, items
@@ -379,9 +381,12 @@ TEST_F (EditorWindow, TheWheelOverTheGapsOfTheSystemInformationScrollsIt)
         ASSERT_EQ (editor.getMainScreen()->getDialogLayer()->getNumChildComponents(), 0);
     }
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::EditorWindowTest
 
-namespace lullspan::test
+namespace lullspan::test::EditorWindowTest
+{
+namespace
 {
 // Real presses at 100 % and 200 %: inside the power switch's drawn ring they
 // toggle it and never move a fade slider reaching under its box; on a fade
@@ -422,4 +427,5 @@ TEST_F (EditorWindow, APressInsideThePowerRingNeverMovesAFade)
         }
     }
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::EditorWindowTest

@@ -17,7 +17,7 @@
 // still travelling. Built once more with AddressSanitizer and
 // LeakSanitizer by the test script, which judge it; here it checks that
 // every cycle leaves the instance as it found it.
-namespace lullspan::test
+namespace lullspan::test::EditorLifetimeTest
 {
 namespace
 {
@@ -33,7 +33,6 @@ namespace
         events->post (StringEvent (EventId::Error, "Cycle " + juce::String (cycle) + "\nFirst row\n\nSecond row"));
         events->post (ActionEvent (EventId::UpdateMessage));
     }
-} // namespace
 
 TEST (EditorLifetime, ManyOpenAndCloseCyclesWithDialogsMenusAndEventsInFlight)
 {
@@ -87,4 +86,5 @@ TEST (EditorLifetime, ManyOpenAndCloseCyclesWithDialogsMenusAndEventsInFlight)
     // message loop goes on; it would otherwise be left pending at exit.
     pumpMessages (300);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::EditorLifetimeTest

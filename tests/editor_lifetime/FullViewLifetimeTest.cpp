@@ -14,7 +14,9 @@
 // file browser, an overwrite question and the main menu left open, the
 // oscilloscope ticking and the host automating the low split in between.
 // Judged by AddressSanitizer and LeakSanitizer in the test script.
-namespace lullspan::test
+namespace lullspan::test::FullViewLifetimeTest
+{
+namespace
 {
 TEST (FullViewLifetime, OpenAndCloseWithFileDialogsAndAutomation)
 {
@@ -66,4 +68,5 @@ TEST (FullViewLifetime, OpenAndCloseWithFileDialogsAndAutomation)
     folder.deleteRecursively();
     pumpMessages (300);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::FullViewLifetimeTest

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::Base64UrlTest
 {
 namespace
 {
@@ -62,4 +62,4 @@ TEST (Base64Url, RoundTripsEveryByteValue)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::Base64UrlTest

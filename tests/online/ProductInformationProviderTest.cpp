@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::ProductInformationProviderTest
 {
 namespace
 {
@@ -68,4 +68,4 @@ TEST (PlatformDescription, NamesWrapperTypesByIndex)
     EXPECT_EQ (getWrapperTypeName (-1), juce::String());
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::ProductInformationProviderTest

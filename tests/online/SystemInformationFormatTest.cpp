@@ -4,7 +4,7 @@
 
 #include <locale>
 
-namespace lullspan
+namespace lullspan::SystemInformationFormatTest
 {
 namespace
 {
@@ -91,4 +91,4 @@ TEST (SystemInformationFormat, TextsAndFallbacks)
     EXPECT_EQ (Format::regionOfLocale (""), juce::String());
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::SystemInformationFormatTest

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::SystemInformationReportTest
 {
 namespace
 {
@@ -160,4 +160,4 @@ TEST (SystemInformationReport, WithoutAnEditorOnlyTheDisplaysAreListed)
     EXPECT_EQ (rowNames (ui), juce::StringArray ({ "SectionTitle", "Screen 1", "Screen 1 user area", "Screen 2", "Screen 2 user area" }));
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::SystemInformationReportTest

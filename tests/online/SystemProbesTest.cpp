@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace lullspan
+namespace lullspan::SystemProbesTest
 {
 namespace
 {
@@ -167,4 +167,4 @@ TEST (SystemProbes, MeasuresTheEditorThroughItsParents)
     parent.removeChildComponent (&editor.component);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::SystemProbesTest

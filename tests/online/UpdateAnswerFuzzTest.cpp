@@ -5,7 +5,7 @@
 
 #include <random>
 
-namespace lullspan
+namespace lullspan::UpdateAnswerFuzzTest
 {
 namespace
 {
@@ -83,4 +83,4 @@ TEST (UpdateAnswerFuzz, CorpusAndMutationsRunThroughTheFuzzEntry)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::UpdateAnswerFuzzTest

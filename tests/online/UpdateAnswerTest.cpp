@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::UpdateAnswerTest
 {
 namespace
 {
@@ -130,4 +130,4 @@ TEST (UpdateAnswer, RefusesOversizedBodiesAndPayloads)
     EXPECT_EQ (answer.text.length(), (int) UpdateAnswerLimits::maxPayloadBytes - 3);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::UpdateAnswerTest

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::UpdateCheckTestCases
 {
 namespace
 {
@@ -215,4 +215,4 @@ TEST_F (UpdateCheckTest, StoppingDuringTheCheckLeavesTheOutcomeUnrecorded)
     EXPECT_EQ (updateEvents(), 0);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::UpdateCheckTestCases

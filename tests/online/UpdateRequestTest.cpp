@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <juce_cryptography/juce_cryptography.h>
 
-namespace lullspan
+namespace lullspan::UpdateRequestTest
 {
 namespace
 {
@@ -70,4 +70,4 @@ TEST (UpdateRequest, FormCarriesDigestAndCompressedText)
     EXPECT_EQ ((unsigned char) compressed[1], 0xda);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::UpdateRequestTest

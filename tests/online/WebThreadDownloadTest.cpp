@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace lullspan
+namespace lullspan::WebThreadDownloadTest
 {
 namespace
 {
@@ -211,4 +211,4 @@ TEST (StreamCipher, RoundTripsAndRejectsDamage)
     EXPECT_FALSE (StreamCipher::decipher (-42, stored.getData(), stored.getSize()).has_value());
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::WebThreadDownloadTest

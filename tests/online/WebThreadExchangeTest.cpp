@@ -9,7 +9,7 @@
 
 #include <atomic>
 
-namespace lullspan
+namespace lullspan::WebThreadExchangeTest
 {
 namespace
 {
@@ -283,4 +283,4 @@ TEST (WebThreadEndpoint, IsTheBuildsHostWithTheProtocolsPath)
     EXPECT_EQ (thread.getEndpoint(), juce::String (LULLSPAN_UPDATE_HOST) + "/connect_2022/v1.py");
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::WebThreadExchangeTest

@@ -6,7 +6,7 @@
 
 #include <set>
 
-namespace lullspan
+namespace lullspan::BuiltInTextsTest
 {
 namespace
 {
@@ -116,4 +116,4 @@ TEST (BuiltInTexts, ResourceIsAValidTextsFile)
     EXPECT_EQ (parsed.texts.size(), 620u);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::BuiltInTextsTest

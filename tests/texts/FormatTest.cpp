@@ -5,7 +5,7 @@
 #include <locale>
 #include <sstream>
 
-namespace lullspan
+namespace lullspan::FormatTest
 {
 namespace
 {
@@ -119,4 +119,4 @@ TEST (Format, WithoutArgumentsOnlyUnescapesBraces)
     EXPECT_EQ (format (nullptr), "");
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::FormatTest

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace lullspan
+namespace lullspan::LongInputTest
 {
 namespace
 {
@@ -159,4 +159,4 @@ TEST (LongInput, ManyTextLinesJoinIntoOneText)
     EXPECT_EQ (entry.getText().length(), 200000 * 5);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::LongInputTest

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::TextBindingTest
 {
 namespace
 {
@@ -140,4 +140,4 @@ TEST (TextEntryBinding, NullIdIsEmpty)
     EXPECT_EQ (entry.getText(), "");
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::TextBindingTest

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::TextManagerStressTest
 {
 namespace
 {
@@ -60,4 +60,4 @@ TEST (StressTexts, ReadersSeeWholeTextsWhileAFileIsReloaded)
     EXPECT_GT (reads.load(), 0);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::TextManagerStressTest

@@ -7,7 +7,7 @@
 
 #include <sys/stat.h>
 
-namespace lullspan
+namespace lullspan::TextManagerTest
 {
 namespace
 {
@@ -246,4 +246,4 @@ TEST (TextManager, InlineSourceWithNonAsciiIsReadToItsEnd)
 }
 
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::TextManagerTest

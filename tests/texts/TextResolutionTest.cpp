@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::TextResolutionTest
 {
 namespace
 {
@@ -84,4 +84,4 @@ TEST (TextResolution, EachTextIsResolvedOnce)
     EXPECT_EQ (parsed.errors, juce::StringArray ("Unresolved text reference: missing."));
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::TextResolutionTest

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::TextVerificationTest
 {
 namespace
 {
@@ -106,4 +106,4 @@ TEST (TextVerification, EveryCallAppendsItsMessagesAgain)
     EXPECT_EQ (registry.manager.getErrors(), twice);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::TextVerificationTest

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::TextsFileFuzzReplayTest
 {
 namespace
 {
@@ -119,4 +119,4 @@ TEST (TextsFileFuzzReplay, DeterministicMutationsPassEveryCheck)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::TextsFileFuzzReplayTest

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-namespace lullspan
+namespace lullspan::TextsFileParserTest
 {
 namespace
 {
@@ -130,4 +130,4 @@ TEST (TextsFileParser, ZeroByteEndsALine)
     EXPECT_TRUE (parsed.errors.isEmpty());
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::TextsFileParserTest

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace lullspan
+namespace lullspan::Utf8Test
 {
 namespace
 {
@@ -50,4 +50,4 @@ TEST (Utf8, CountsCharactersNotBytes)
     EXPECT_EQ (countUtf8Characters (text.data(), 0), 0);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::Utf8Test

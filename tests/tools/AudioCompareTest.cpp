@@ -5,7 +5,7 @@
 
 #include <limits>
 
-namespace lullspan::host
+namespace lullspan::host::AudioCompareTest
 {
 namespace
 {
@@ -69,4 +69,4 @@ TEST(AudioCompare, NaNIsNeverEqual)
     EXPECT_TRUE(result.summary.contains("channel 0, sample 500")) << result.summary;
 }
 } // namespace
-} // namespace lullspan::host
+} // namespace lullspan::host::AudioCompareTest

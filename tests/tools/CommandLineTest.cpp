@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace lullspan::host
+namespace lullspan::host::CommandLineTest
 {
 namespace
 {
@@ -183,4 +183,4 @@ TEST(CommandLine, TurnsSecondsIntoSamplesAtTheRenderRate)
     EXPECT_EQ(*request.saveStateTo, cwdFile("s.bin"));
 }
 } // namespace
-} // namespace lullspan::host
+} // namespace lullspan::host::CommandLineTest

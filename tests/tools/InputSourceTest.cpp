@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan::host
+namespace lullspan::host::InputSourceTestCases
 {
 namespace
 {
@@ -125,4 +125,4 @@ TEST_F(InputSourceTest, RefusesWhatItCannotPlay)
     }
 }
 } // namespace
-} // namespace lullspan::host
+} // namespace lullspan::host::InputSourceTestCases

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace lullspan::host
+namespace lullspan::host::LinkedProcessorTest
 {
 namespace
 {
@@ -76,10 +76,10 @@ INSTANTIATE_TEST_SUITE_P(Renderer, LinkedProcessorBlocks,
                                            BlockCase{ "b513", { 513 } }, BlockCase{ "b4096", { 4096 } },
                                            BlockCase{ "varying", { 17, 4096, 1, 511, 513, 64, 512 } }),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
-} // namespace
 
 TEST(LinkedProcessor, ThePlugInEntryGivesTheProcessorItsEditor)
 {
     EXPECT_TRUE(makeProcessor()->hasEditor());
 }
-} // namespace lullspan::host
+} // namespace
+} // namespace lullspan::host::LinkedProcessorTest

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan::host
+namespace lullspan::host::ParameterAccessTest
 {
 namespace
 {
@@ -105,4 +105,4 @@ TEST(ParameterAccess, DescribesEveryParameterOnItsOwnLine)
     EXPECT_TRUE(lines[3].startsWith("3\tX (Reserved)\t0.0000\t"));
 }
 } // namespace
-} // namespace lullspan::host
+} // namespace lullspan::host::ParameterAccessTest

@@ -6,7 +6,7 @@
 
 #include <numeric>
 
-namespace lullspan::host
+namespace lullspan::host::RendererTest
 {
 namespace
 {
@@ -139,4 +139,4 @@ TEST(Renderer, RejectsLayoutsAndSettingsItCannotPlay)
     }
 }
 } // namespace
-} // namespace lullspan::host
+} // namespace lullspan::host::RendererTest

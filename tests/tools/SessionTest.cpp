@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan::host
+namespace lullspan::host::SessionTestCases
 {
 namespace
 {
@@ -97,4 +97,4 @@ TEST(StateFile, AnEmptyChunkIsSavedAsAnEmptyFileAndLoadsBack)
 }
 
 } // namespace
-} // namespace lullspan::host
+} // namespace lullspan::host::SessionTestCases

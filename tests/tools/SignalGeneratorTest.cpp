@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace lullspan::host
+namespace lullspan::host::SignalGeneratorTest
 {
 namespace
 {
@@ -116,4 +116,4 @@ TEST(SignalGenerator, NoiseIsReproducibleAndDiffersBySeedAndChannel)
     EXPECT_GT(a.getMagnitude(0, 0, 20000), 0.45f);
 }
 } // namespace
-} // namespace lullspan::host
+} // namespace lullspan::host::SignalGeneratorTest

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-namespace lullspan::host
+namespace lullspan::host::TransportPlayHeadTest
 {
 namespace
 {
@@ -182,4 +182,4 @@ TEST(TransportPlayHead, AlwaysStoppedNeverMovesNorChanges)
     EXPECT_EQ(*p.getTimeInSamples(), 72000);
 }
 } // namespace
-} // namespace lullspan::host
+} // namespace lullspan::host::TransportPlayHeadTest

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan::host
+namespace lullspan::host::WavFileTestCases
 {
 namespace
 {
@@ -93,4 +93,4 @@ TEST_F(WavFileTest, ReportsMissingAndInvalidFiles)
     EXPECT_TRUE(unwritable.failed());
 }
 } // namespace
-} // namespace lullspan::host
+} // namespace lullspan::host::WavFileTestCases

@@ -3,6 +3,7 @@
 #include "ui/menu/MenuHeaderItem.h"
 #include "ui/menu/PopupCloseClickAbsorber.h"
 #include "ui/style/StylesCache.h"
+#include "support/MessageLoopStep.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,7 @@
 // them, and the click absorber with clicks made by the X test extension
 // (xdotool). Run by the test script under Xvfb; skipped without a display.
 
-namespace juce
-{
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
-
-namespace lullspan
+namespace lullspan::MenuWindowTest
 {
 namespace
 {
@@ -426,4 +422,4 @@ TEST_F (MenuWindowFixture, AnEmptyMenuOrNoTargetLeavesNothingAfterOneClick)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::MenuWindowTest

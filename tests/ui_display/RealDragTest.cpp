@@ -1,6 +1,7 @@
 #include "core/state/floats/FloatState.h"
 #include "ui/drag/MoveControl.h"
 #include "ui/mouse/BwMouse.h"
+#include "support/MessageLoopStep.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,7 @@
 // states, and the drag machinery warps the real pointer. Run by the test
 // script under Xvfb; skipped without a display.
 
-namespace juce
-{
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
-
-namespace lullspan
+namespace lullspan::RealDragTest
 {
 namespace
 {
@@ -136,4 +132,4 @@ TEST (RealDrag, WarpsThePointerAndPutsItBackAtThePressPoint)
     window.removeFromDesktop();
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::RealDragTest

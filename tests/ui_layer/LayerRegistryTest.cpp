@@ -8,7 +8,9 @@
 // "Layer" registry: a static-library link only keeps object files that are
 // referenced, so this shows that using the registry alone brings every
 // attribute that registers in it.
-namespace lullspan
+namespace lullspan::LayerRegistryTest
+{
+namespace
 {
 TEST (LayerRegistryAlone, HoldsExactlyTheSixLayerAttributes)
 {
@@ -28,4 +30,5 @@ TEST (LayerRegistryAlone, HoldsExactlyTheSixLayerAttributes)
     EXPECT_EQ (ids, expected);
     EXPECT_EQ (registry.size(), 6);
 }
-} // namespace lullspan
+} // namespace
+} // namespace lullspan::LayerRegistryTest

@@ -19,10 +19,9 @@ std::uint32_t nowMilliseconds() noexcept
 
 DawParameter::DawParameter (int slot, juce::String parameterName, DawParameterUpdateFactory* updateFactory,
                             juce::AudioProcessor::WrapperType wrapper)
-    : juce::AudioProcessorParameterWithID (juce::ParameterID (identifierFor (slot, wrapper), 1), parameterName),
+    : juce::AudioProcessorParameterWithID (juce::ParameterID (identifierFor (slot, wrapper), 1), std::move (parameterName)),
       receiver ([] (float) {}),
       index (slot),
-      name (std::move (parameterName)),
       factory (updateFactory)
 {
 }

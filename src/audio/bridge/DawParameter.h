@@ -110,7 +110,6 @@ private:
     ValueAdapter* adapter = nullptr;
     const AbstractQuantification* stepRule = nullptr;
     const int index;
-    const juce::String name;
     bool automatable = true;
     bool discrete = false;
     int numSteps = -1;

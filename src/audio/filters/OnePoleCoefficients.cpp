@@ -20,7 +20,7 @@ namespace HWY_NAMESPACE
 {
 namespace hn = hwy::HWY_NAMESPACE;
 
-void onePoleCoefficients (const float* HWY_RESTRICT values, int count, double k, float* HWY_RESTRICT coefficients)
+static void onePoleCoefficients (const float* HWY_RESTRICT values, int count, double k, float* HWY_RESTRICT coefficients)
 {
     const hn::ScalableTag<double> dd;
     const hn::Rebind<float, decltype (dd)> df;

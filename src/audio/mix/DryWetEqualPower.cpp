@@ -143,13 +143,13 @@ void DryWetEqualPower::mix (int n) noexcept
     }
 
     // A gliding mix: its gains for the whole block at once, in vectors.
-    float wet[maxSubBlockSize], dryGain[maxSubBlockSize];
+    float wetGain[maxSubBlockSize], dryGain[maxSubBlockSize];
     const int count = std::min (n, maxSubBlockSize);
-    gainsFor (m, count, wet, dryGain);
+    gainsFor (m, count, wetGain, dryGain);
     for (int i = 0; i < count; ++i)
     {
-        main.left[i] = dryAt (0, i) * dryGain[i] + main.left[i] * wet[i];
-        main.right[i] = dryAt (1, i) * dryGain[i] + main.right[i] * wet[i];
+        main.left[i] = dryAt (0, i) * dryGain[i] + main.left[i] * wetGain[i];
+        main.right[i] = dryAt (1, i) * dryGain[i] + main.right[i] * wetGain[i];
     }
 }
 } // namespace lullspan

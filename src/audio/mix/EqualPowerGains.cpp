@@ -18,7 +18,7 @@ namespace HWY_NAMESPACE
 {
 namespace hn = hwy::HWY_NAMESPACE;
 
-void equalPowerGains (const float* HWY_RESTRICT mix, int count, float* HWY_RESTRICT wet, float* HWY_RESTRICT dry)
+static void equalPowerGains (const float* HWY_RESTRICT mix, int count, float* HWY_RESTRICT wet, float* HWY_RESTRICT dry)
 {
     constexpr float halfPi = 1.5707964f;
     const hn::ScalableTag<float> d;

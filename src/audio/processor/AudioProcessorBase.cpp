@@ -393,10 +393,10 @@ bool AudioProcessorBase::runOnMessageThread (std::function<void()> job)
     // The job may outlive this call when the message thread is slow, and
     // this processor when it is destroyed before the job runs.
     auto done = std::make_shared<juce::WaitableEvent>();
-    const bool posted = juce::MessageManager::callAsync ([job = std::move (job), done, self = alive]
+    const bool posted = juce::MessageManager::callAsync ([task = std::move (job), done, self = alive]
                                                          {
                                                              if (*self != nullptr)
-                                                                 job();
+                                                                 task();
                                                              done->signal();
                                                          });
     return posted && done->wait (messageThreadWaitMs);

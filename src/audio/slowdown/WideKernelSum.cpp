@@ -22,8 +22,8 @@ namespace hn = hwy::HWY_NAMESPACE;
 // Slots 0 to 59 hold taps 0 to 59 (samples at the same offsets); slot 60
 // is a zero and slots 61 to 63 hold taps 60 to 62, so slots 60 to 63 read
 // samples 59 to 62 and nothing beyond the kernel is touched.
-void sumKernel (const float* HWY_RESTRICT weights, const float* HWY_RESTRICT left, const float* HWY_RESTRICT right,
-                float* HWY_RESTRICT sums)
+static void sumKernel (const float* HWY_RESTRICT weights, const float* HWY_RESTRICT left, const float* HWY_RESTRICT right,
+                       float* HWY_RESTRICT sums)
 {
     const hn::ScalableTag<float> d;
     const int lanes = static_cast<int> (hn::Lanes (d));
@@ -160,7 +160,7 @@ HWY_INLINE void sumGroups (const KernelRun& run)
     }
 }
 
-void sumKernelRun (const KernelRun& run)
+static void sumKernelRun (const KernelRun& run)
 {
     // Slower replays read several samples of a group around the same whole
     // sample (all four at a quarter of the speed, pairs at half).
@@ -181,7 +181,7 @@ void sumKernelRun (const KernelRun& run)
 #else
 // Chosen only where the CPU lacks 256-bit vectors, which the chooser below
 // never hands out; kept correct (tap by tap) all the same.
-void sumKernelRun (const KernelRun& run)
+static void sumKernelRun (const KernelRun& run)
 {
     for (int g = 0; g < run.groups; ++g)
         for (int r = 0; r < 4; ++r)

@@ -77,8 +77,12 @@ void Notifications::hide (int id)
 
 void Notifications::sortAndNotify()
 {
-    if (active.size() > 1)
-        std::stable_sort (active.begin(), active.end(), [] (const auto& a, const auto& b) { return a->order < b->order; });
+    // A stable insertion sort: the list is short, and notifications of one
+    // order keep the order they came in (the library's stable sort takes a
+    // buffer of its own through a function newer compilers call deprecated).
+    const auto byOrder = [] (const auto& a, const auto& b) { return a->order < b->order; };
+    for (auto it = active.begin(); it != active.end(); ++it)
+        std::rotate (std::upper_bound (active.begin(), it, *it, byOrder), it, std::next (it));
     call (&NotificationsListener::notificationsChanged);
 }
 } // namespace lullspan

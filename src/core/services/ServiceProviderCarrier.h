@@ -10,6 +10,8 @@ class ServiceProviderCarrier
 {
 public:
     explicit ServiceProviderCarrier (const ServiceProvider& p) noexcept : provider (&p) {}
+    ServiceProviderCarrier (const ServiceProviderCarrier&) = default;
+    ServiceProviderCarrier& operator= (const ServiceProviderCarrier&) = default;
     virtual ~ServiceProviderCarrier() = default;
 
     const ServiceProvider& getServiceProvider() const noexcept { return *provider; }

@@ -34,9 +34,11 @@ int WorkerOrphanage::reap()
     int remaining = 0;
     {
         const std::lock_guard<std::mutex> lock (mutex);
-        auto it = std::stable_partition (orphans.begin(), orphans.end(), [] (const auto& w) { return w->isRunning(); });
-        std::move (it, orphans.end(), std::back_inserter (finished));
-        orphans.erase (it, orphans.end());
+        // Each worker asked once whether it still runs; the rest keep their order.
+        for (auto& worker : orphans)
+            if (! worker->isRunning())
+                finished.push_back (std::move (worker));
+        orphans.erase (std::remove (orphans.begin(), orphans.end(), nullptr), orphans.end());
         remaining = static_cast<int> (orphans.size());
     }
     finished.clear(); // outside the lock

@@ -32,10 +32,10 @@ juce::Point<int> SystemInformationDialog::sizeFor (juce::Point<int> editorDefaul
     return { juce::jmin (editorDefaultSize.x, 850) - 50, juce::jmin (editorDefaultSize.y, 450) - 50 };
 }
 
-void SystemInformationDialog::openFor (const ServiceProvider& provider, juce::Point<int> editorDefaultSize)
+void SystemInformationDialog::openFor (const ServiceProvider& serviceProvider, juce::Point<int> editorDefaultSize)
 {
-    auto* dialogs = provider.findService<Dialogs> (ServiceDomain::Editor);
-    auto* service = provider.findService<SystemInformationService> (ServiceDomain::Shared);
+    auto* dialogs = serviceProvider.findService<Dialogs> (ServiceDomain::Editor);
+    auto* service = serviceProvider.findService<SystemInformationService> (ServiceDomain::Shared);
     if (dialogs == nullptr || service == nullptr)
     {
         jassertfalse;

@@ -43,7 +43,7 @@ public:
     // Opens the dialog for an editor of that default size on the layer of the
     // "Dialogs" service, with a report made now by the shared domain's
     // "SystemInformationService". Nothing opens once the layer is gone.
-    static void openFor (const ServiceProvider& provider, juce::Point<int> editorDefaultSize);
+    static void openFor (const ServiceProvider& serviceProvider, juce::Point<int> editorDefaultSize);
 
     // Opens the dialog with the given report on the layer of the dialogs
     // service; the dialog, or null when there is no layer.

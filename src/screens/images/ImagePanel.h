@@ -24,7 +24,7 @@ public:
     // ignored); anything else is decoded as PNG, JPEG or GIF, and what cannot
     // be decoded shows nothing at size (0, 0). The resource replaces what
     // the panel showed before.
-    virtual void setImage (const EmbeddedResource& resource, bool highResolution);
+    virtual void setImage (const EmbeddedResource& resource, bool isHighResolution);
 
     Svg* getSvg() const noexcept { return svg; }
     const juce::Image& getImage() const noexcept { return image; }

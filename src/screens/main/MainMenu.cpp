@@ -95,8 +95,8 @@ MainMenu::MainMenu (const ServiceProvider& p, juce::Component& parent)
     button->addTo (parent, TopLeft (setup.mainMenuButtonPosition.x, setup.mainMenuButtonPosition.y));
 
     updateBadge();
-    if (auto* dispatcher = getDispatcher())
-        dispatcher->addResponder (this, EventId::UpdateMessage);
+    if (auto* events = getDispatcher())
+        events->addResponder (this, EventId::UpdateMessage);
 }
 
 MainMenu::~MainMenu() = default;

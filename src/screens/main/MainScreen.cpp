@@ -106,9 +106,9 @@ juce::Component& MainScreen::controlParent()
     return controlOverlay != nullptr ? static_cast<juce::Component&> (*controlOverlay) : *this;
 }
 
-void MainScreen::setImage (const EmbeddedResource& resource, bool highResolution)
+void MainScreen::setImage (const EmbeddedResource& resource, bool isHighResolution)
 {
-    ImagePanel::setImage (resource, highResolution);
+    ImagePanel::setImage (resource, isHighResolution);
     setOpaque (true);
 }
 
@@ -236,11 +236,11 @@ void MainScreen::addMakerLink()
     }
 }
 
-void MainScreen::showSplash (const EmbeddedResource& image)
+void MainScreen::showSplash (const EmbeddedResource& helpImage)
 {
     auto& editorComponent = editor->getEditorComponent();
     auto* help = new Splash (getServiceProvider());
-    help->setImage (image, true);
+    help->setImage (helpImage, true);
     editorComponent.addChildComponent (help);
     help->setAlwaysOnTop (true);
     help->toBehind (dialogLayer);

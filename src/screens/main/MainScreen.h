@@ -34,10 +34,10 @@ public:
     ~MainScreen() override;
 
     // Shows the image and makes the screen opaque.
-    void setImage (const EmbeddedResource& resource, bool highResolution) override;
+    void setImage (const EmbeddedResource& resource, bool isHighResolution) override;
 
     // Creates the help screen from the image, then the help button.
-    virtual void showSplash (const EmbeddedResource& image);
+    virtual void showSplash (const EmbeddedResource& helpImage);
     virtual void addHelpButtons();
     // Shows the help screen when hidden, hides it when shown.
     virtual void toggleSplash();

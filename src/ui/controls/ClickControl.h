@@ -33,7 +33,7 @@ public:
     template <typename F, typename = std::enable_if_t<std::is_invocable_v<F&>>>
     void setOnClick (F f)
     {
-        onClick = [f = std::move (f)] (juce::ModifierKeys) mutable { f(); };
+        onClick = [click = std::move (f)] (juce::ModifierKeys) mutable { click(); };
     }
 
     bool clickOnMouseDown = false;

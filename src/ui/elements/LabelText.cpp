@@ -11,13 +11,13 @@ LabelText::LabelText (const char* fixed) : kind (0), text (fixed) {}
 LabelText::LabelText (std::function<juce::String (float)> f) : kind (f ? 1 : 2)
 {
     if (f)
-        formatter = [f = std::move (f)] (const ValueAdapter& a) { return f (a.getNormalised()); };
+        formatter = [format = std::move (f)] (const ValueAdapter& a) { return format (a.getNormalised()); };
 }
 
 LabelText::LabelText (std::function<juce::String (int)> f) : kind (f ? 1 : 2)
 {
     if (f)
-        formatter = [f = std::move (f)] (const ValueAdapter& a) { return f (a.getIndex()); };
+        formatter = [format = std::move (f)] (const ValueAdapter& a) { return format (a.getIndex()); };
 }
 
 juce::String LabelText::getText (const ValueAdapter* adapter) const

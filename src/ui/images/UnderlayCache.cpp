@@ -10,11 +10,6 @@ namespace lullspan
 {
 namespace
 {
-    // What a cache's watch on its parent is.
-    struct WatchBase : juce::CachedComponentImage
-    {
-    };
-
     // From the nearest opaque ancestor (or the root) down to the component:
     // JUCE leaves out what an opaque component covers on every level up to
     // there, buffered ancestors included.
@@ -52,7 +47,7 @@ namespace
 
 // Passes the parent's paints through unchanged and tells the cache of every
 // repaint the parent is asked for, its children's included.
-class UnderlayCache::ParentWatch final : public WatchBase
+class UnderlayCache::ParentWatch final : public juce::CachedComponentImage
 {
 public:
     ParentWatch (juce::Component& parentToWatch, UnderlayCache& cacheToTell) : parent (parentToWatch), cache (&cacheToTell) {}

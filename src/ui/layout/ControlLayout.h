@@ -15,7 +15,7 @@ namespace lullspan
 class ControlLayout : public ElementLayout
 {
 public:
-    virtual ~ControlLayout() = default;
+    ~ControlLayout() override = default;
 
     virtual void setChildBounds (const ElementId& id, const juce::Rectangle<int>& bounds);
     virtual std::optional<juce::Rectangle<int>> getChildBounds (const ElementId& id) const;

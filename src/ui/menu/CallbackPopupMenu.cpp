@@ -38,12 +38,12 @@ void CallbackPopupMenu::addItem (std::function<void()> callback, const juce::Str
 std::function<void (int)> CallbackPopupMenu::createResultHandler (std::shared_ptr<const Callbacks> actions,
                                                                   juce::Component* target)
 {
-    return [actions = std::move (actions), safe = juce::Component::SafePointer<juce::Component> (target)] (int result)
+    return [callbacks = std::move (actions), safe = juce::Component::SafePointer<juce::Component> (target)] (int result)
     {
-        if (safe == nullptr || result <= 0 || result > (int) actions->size())
+        if (safe == nullptr || result <= 0 || result > (int) callbacks->size())
             return;
         // A copy: the action may close the editor and with it the menu's owner.
-        const auto keepAlive = actions;
+        const auto keepAlive = callbacks;
         const auto action = (*keepAlive)[(std::size_t) result - 1];
         action();
     };

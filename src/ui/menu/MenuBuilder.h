@@ -64,7 +64,6 @@ private:
 
     BwLookAndFeel* lookAndFeel;
     std::vector<MenuTarget> targets;
-    int level = 1;
     AttributeListSet elementLists;
     bool addElements = false;
     CompositeControl* control = nullptr;

@@ -18,14 +18,14 @@ void MenuHeaderComponent::getIdealSize (int& idealWidth, int& idealHeight)
 
 void MenuHeaderComponent::paint (juce::Graphics& g)
 {
-    auto& lookAndFeel = getLookAndFeel();
-    if (auto* menuLook = dynamic_cast<BwLookAndFeel*> (&lookAndFeel))
+    auto& look = getLookAndFeel();
+    if (auto* menuLook = dynamic_cast<BwLookAndFeel*> (&look))
     {
-        const auto* item = getItem();
-        menuLook->drawHeader (g, getLocalBounds(), text, item != nullptr ? item->image.get() : nullptr);
+        const auto* header = getItem();
+        menuLook->drawHeader (g, getLocalBounds(), text, header != nullptr ? header->image.get() : nullptr);
         return;
     }
-    lookAndFeel.drawPopupMenuSectionHeader (g, getLocalBounds(), text);
+    look.drawPopupMenuSectionHeader (g, getLocalBounds(), text);
 }
 
 juce::PopupMenu::Item makeMenuHeaderItem (const juce::String& text, bool ticked, std::unique_ptr<juce::Drawable> image)

@@ -74,10 +74,10 @@ void PopupCloseClickAbsorber::openFor (juce::Component* newTarget, std::function
             if (safe != nullptr)
                 safe->menuShown = true;
         },
-        [safe, menuClosed = std::move (menuClosed)]
+        [safe, menuClosed = std::move (onMenuClosed)]
         {
-            if (menuClosed)
-                menuClosed();
+            if (onMenuClosed)
+                onMenuClosed();
             if (safe != nullptr && ! safe->pressArmed)
                 safe->internClose();
         });

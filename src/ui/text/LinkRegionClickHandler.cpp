@@ -7,7 +7,7 @@ namespace lullspan
 LinkRegionClickHandler::LinkRegionClickHandler (TextElement& t, std::function<void (juce::String)> f) : text (t)
 {
     if (f)
-        onLink = [f = std::move (f)] (const juce::String& target) { f (target); };
+        onLink = [open = std::move (f)] (const juce::String& target) { open (target); };
 }
 
 void LinkRegionClickHandler::setControl (juce::Component* c)

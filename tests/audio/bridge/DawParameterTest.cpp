@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace lullspan
+namespace lullspan::DawParameterTest
 {
 namespace
 {
@@ -359,4 +359,4 @@ TEST_F (BridgeFixture, HoldSurvivesTheMillisecondCounterWrap)
 }
 
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::DawParameterTest

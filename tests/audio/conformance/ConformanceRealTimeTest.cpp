@@ -22,7 +22,7 @@
 #include <cmath>
 #include <thread>
 
-namespace lullspan
+namespace lullspan::ConformanceRealTimeTest
 {
 namespace
 {
@@ -243,4 +243,4 @@ TEST (ConformanceRealTime, ProcessingDoesNotWaitForTheCallbackLock)
     audio.join();
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::ConformanceRealTimeTest

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::ConformanceTest
 {
 namespace
 {
@@ -68,9 +68,9 @@ TEST_P (ConformanceRatesAndBlocks, OutputStaysFiniteWithAMovingTransport)
 }
 
 INSTANTIATE_TEST_SUITE_P (Conformance, ConformanceRatesAndBlocks, ::testing::ValuesIn (rateAndBlockMatrix()),
-                          [] (const auto& info)
+                          [] (const auto& paramInfo)
                           {
-                              return std::to_string ((int) info.param.rate) + "Hz_" + std::to_string (info.param.block);
+                              return std::to_string ((int) paramInfo.param.rate) + "Hz_" + std::to_string (paramInfo.param.block);
                           });
 
 TEST (Conformance, AutomationEvery32SamplesKeepsTheOutputFiniteAndLandsOnTheLastValue)
@@ -193,4 +193,4 @@ TEST (Conformance, MonoBusesProcessToo)
     EXPECT_EQ (session.buffer.getNumChannels(), 1);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::ConformanceTest

@@ -9,7 +9,7 @@
 #include <atomic>
 #include <thread>
 
-namespace lullspan
+namespace lullspan::StressProcessorStateTest
 {
 namespace
 {
@@ -151,4 +151,4 @@ TEST (StressProcessorState, HostileChunksNeverHarmTheRunningState)
     EXPECT_FLOAT_EQ (session.processor->getState().mix.getValue(), 0.66f);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::StressProcessorStateTest

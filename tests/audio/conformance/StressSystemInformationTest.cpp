@@ -13,7 +13,7 @@
 #include <atomic>
 #include <thread>
 
-namespace lullspan
+namespace lullspan::StressSystemInformationTest
 {
 namespace
 {
@@ -58,4 +58,4 @@ TEST (StressSystemInformation, ReportReadWhileProcessingWithAChangingTempo)
     EXPECT_EQ (outOfRange, 0);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::StressSystemInformationTest

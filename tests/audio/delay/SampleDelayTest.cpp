@@ -6,7 +6,9 @@
 
 #include <vector>
 
-namespace lullspan::test
+namespace lullspan::test::SampleDelayTest
+{
+namespace
 {
 TEST (SampleDelay, RingsAreSizedToPowersOfTwo)
 {
@@ -83,4 +85,5 @@ TEST (LatencyCompensationDelay, LengthFollowsTheSampleRate)
     EXPECT_EQ (timed.getDelay(), 98);
     EXPECT_EQ (timed.getLeftRing().size, 128);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::SampleDelayTest

@@ -6,12 +6,11 @@
 
 #include <cmath>
 
-namespace lullspan::test
+namespace lullspan::test::CrossoverFilterTest
 {
 namespace
 {
 double lawFrequency (double v) { return 25.0 * std::pow (2.0, 9.5 * v); }
-} // namespace
 
 TEST (CrossoverFilter, SlopesGiveTheirGainsAtAndAboveTheCutoff)
 {
@@ -95,4 +94,5 @@ TEST (CrossoverFilter, ClearForgetsEveryStage)
         EXPECT_EQ (block.right[511], 0.0f) << (int) s;
     }
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::CrossoverFilterTest

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <random>
 
-namespace lullspan::test
+namespace lullspan::test::FilterStagesTest
 {
 namespace
 {
@@ -29,7 +29,6 @@ void fillNoise (StereoBlock& block, int n, unsigned seed)
     }
     block.perSample = true;
 }
-} // namespace
 
 TEST (FilterAudioMath, TakesTheCurrentRateAtOnceAndFollowsChanges)
 {
@@ -299,4 +298,5 @@ TEST (Rbj, ClearZeroesCoefficientsAndMemory)
     for (int i = 0; i < 512; ++i)
         ASSERT_EQ (block.left[i], 0.0f);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::FilterStagesTest

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::GlidingCoefficientsTest
 {
 namespace
 {
@@ -57,4 +57,4 @@ TEST (GlidingCoefficients, EveryRequestGivesTheCoefficientsOfItsOwnValues)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::GlidingCoefficientsTest

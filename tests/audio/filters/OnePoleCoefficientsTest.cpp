@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::OnePoleCoefficientsTest
 {
 namespace
 {
@@ -43,4 +43,4 @@ TEST (OnePoleCoefficients, TheChosenPathFollowsTheLawForEveryValueAndLength)
         }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::OnePoleCoefficientsTest

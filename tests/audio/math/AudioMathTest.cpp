@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-namespace lullspan::test
+namespace lullspan::test::AudioMathTest
 {
 namespace
 {
@@ -16,7 +16,6 @@ struct RecordingListener : SamplerateFollower
     void sampleRateChanged (double sampleRate) override { rates.push_back (sampleRate); }
     std::vector<double> rates;
 };
-} // namespace
 
 TEST (AudioMath, StartsAt44100WithAHistoryOf16384)
 {
@@ -230,4 +229,5 @@ TEST (AudioMath, ListenersLeaveTheBroadcastWhenDestroyed)
     audioMath.setSampleRate (88200.0, 512); // nobody left to tell
     EXPECT_EQ (audioMath.getSampleRate(), 88200.0);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::AudioMathTest

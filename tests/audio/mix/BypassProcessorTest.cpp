@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan::test
+namespace lullspan::test::BypassProcessorTest
 {
 namespace
 {
@@ -15,7 +15,6 @@ juce::AudioBuffer<float> ramp (int channels, int samples, float scale)
             buffer.setSample (c, i, scale * (float) (i + 1000 * c));
     return buffer;
 }
-} // namespace
 
 TEST (BypassProcessor, StartsSettledAndNotBypassed)
 {
@@ -70,4 +69,5 @@ TEST (BypassProcessor, ResetAndRateChangesKeepTheBypassFlag)
     EXPECT_EQ (bypass.getGain(), 0.0f);
     EXPECT_EQ (bypass.getLatencySamples(), 0);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::BypassProcessorTest

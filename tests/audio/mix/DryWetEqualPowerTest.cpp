@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-namespace lullspan::test
+namespace lullspan::test::DryWetEqualPowerTest
 {
 namespace
 {
@@ -65,7 +65,6 @@ float equalPower (float m, float dryValue, float wetValue)
 {
     return dryValue * std::cos (m * 1.5707964f) + wetValue * std::sin (m * 1.5707964f);
 }
-} // namespace
 
 TEST (DryWetEqualPower, ConstantMixAndFadeGains)
 {
@@ -299,4 +298,5 @@ TEST (DryWetEqualPower, ResetReachesTheWetPath)
     rig.mixer.reset();
     EXPECT_EQ (rig.wet.resets, 1);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::DryWetEqualPowerTest

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::EqualPowerGainsTest
 {
 namespace
 {
@@ -36,4 +36,4 @@ TEST (EqualPowerGains, TheChosenPathFollowsSineAndCosineForEveryLength)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::EqualPowerGainsTest

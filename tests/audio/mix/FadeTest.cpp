@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan::test
+namespace lullspan::test::FadeTest
 {
 namespace
 {
@@ -40,7 +40,6 @@ struct FadeRig
     ValuePort port;
     Fade fade { context.provider, states.powerOn, states.fadeIn, states.fadeOut, port };
 };
-} // namespace
 
 TEST (Fade, StepsOfEveryFadeTime)
 {
@@ -123,4 +122,5 @@ TEST (Fade, TempoChangeTakesEffectAtTheNextSubBlock)
     rig.fade.step (512);
     EXPECT_NEAR (rig.fade.getGain() - afterFirst, 512.0f * 240.0f / (60.0f * 48000.0f), 1e-5f);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::FadeTest

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace lullspan::test
+namespace lullspan::test::TransportGateTest
 {
 namespace
 {
@@ -29,7 +29,6 @@ int samplesUntil (TransportGate& gate, float target, int limit)
     }
     return -1;
 }
-} // namespace
 
 TEST (TransportGate, FirstStepTakesTheTransportStateWithoutARamp)
 {
@@ -66,4 +65,5 @@ TEST (TransportGate, TransportChangesRampOverFourMilliseconds)
         EXPECT_NEAR (samplesUntil (gate, 0.0f, 10000) + 3, expected, 1) << rate;
     }
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::TransportGateTest

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan::test
+namespace lullspan::test::BandSplitPortsTest
+{
+namespace
 {
 TEST (BandSplitPorts, KeepsTheLowSplitBelowTheHighOne)
 {
@@ -54,4 +56,5 @@ TEST (BandSplitPorts, FollowsLaterChangesOfEitherSplit)
     ports.low.port.perSample = true;
     EXPECT_TRUE (ports.isLowActive());
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::BandSplitPortsTest

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <random>
 
-namespace lullspan::test
+namespace lullspan::test::MultibandTest
 {
 namespace
 {
@@ -98,7 +98,6 @@ struct RouterRig
                            return negate ? static_cast<AudioClient&> (middleClient) : middleBypass;
                        } };
 };
-} // namespace
 
 // Whether or not the effect's client can work on the main block itself, the
 // result is the same; it is handed the main block only when nothing is split.
@@ -255,4 +254,5 @@ TEST (Multiband, ResetResetsClientsAndClearsSections)
     EXPECT_EQ (rig.middleClient.resets, 1);
     EXPECT_FALSE (rig.router.getBandsplit().ranLastBlock (0));
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::MultibandTest

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan::test
+namespace lullspan::test::OscControllerBeatTest
+{
+namespace
 {
 TEST (OscControllerBeat, LocksFrequencyAndPhaseToTheTransport)
 {
@@ -73,4 +75,5 @@ TEST (OscControllerBeat, ReadsThePositionHistoryWithADelay)
     EXPECT_NEAR (osc.getPreviousPhase(), 0.0 + 512.0 * 2.0 / 48000.0, 1e-6);
     EXPECT_NEAR (osc.getPhase(), 512.0 * 2.0 / 48000.0, 1e-6); // a whole cycle later
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::OscControllerBeatTest

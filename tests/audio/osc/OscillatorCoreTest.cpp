@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan::test
+namespace lullspan::test::OscillatorCoreTest
+{
+namespace
 {
 TEST (LoopLengths, BeatsOfEveryIndexWithTheTripletReduced)
 {
@@ -55,4 +57,5 @@ TEST (DummyOsc, AdvanceAccumulatesFrequencyOverSampleRate)
     osc.reset();
     EXPECT_EQ (osc.getPhase(), 0.0);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::OscillatorCoreTest

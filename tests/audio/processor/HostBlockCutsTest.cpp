@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::HostBlockCutsTest
 {
 namespace
 {
@@ -134,4 +134,4 @@ TEST (HostBlockCuts, OutputIsTheSameHoweverTheHostCutsItsBlocks)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::HostBlockCutsTest

@@ -9,7 +9,7 @@
 
 #include <limits>
 
-namespace lullspan
+namespace lullspan::HostTransportTest
 {
 namespace
 {
@@ -181,4 +181,4 @@ TEST (MasterVolume, AppliesTheStatesVolume)
     master.apply (empty);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::HostTransportTest

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::LoadKeepsUnsavedMembersTest
 {
 namespace
 {
@@ -102,4 +102,4 @@ TEST (LoadKeepsUnsavedMembers, EveryContainerInBothCopies)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::LoadKeepsUnsavedMembersTest

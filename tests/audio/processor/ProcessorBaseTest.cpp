@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace lullspan
+namespace lullspan::ProcessorBaseTest
 {
 namespace
 {
@@ -351,4 +351,4 @@ TEST_F (ProcessorBaseFixture, DamagedChunksLeaveTheStateAndReportAnError)
 }
 
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::ProcessorBaseTest

@@ -1,17 +1,12 @@
 #pragma once
 
 #include "audio/product/AudioProcessor.h"
+#include "support/MessageLoopStep.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <cmath>
 #include <memory>
-
-namespace juce
-{
-// JUCE's own step of the message loop; the tests' thread is the message thread.
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
 
 namespace lullspan::test
 {

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <thread>
 
-namespace lullspan
+namespace lullspan::SaveWhileBusyTest
 {
 namespace
 {
@@ -68,4 +68,4 @@ TEST (SaveWhileBusy, AHostThreadThatKeepsTheMessageThreadOutSavesAndRestoresItse
     EXPECT_EQ (restoredMix, 0.3f);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::SaveWhileBusyTest

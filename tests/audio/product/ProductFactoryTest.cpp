@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::ProductFactoryTest
 {
 namespace
 {
@@ -199,4 +199,4 @@ TEST (CompositionRoot, InstancesShareTheTextsRegistryAndKeepTheirOwnServices)
     EXPECT_FLOAT_EQ (static_cast<PluginState&> (second.getMessageState()).mix.getValue(), 1.0f);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::ProductFactoryTest

@@ -11,7 +11,7 @@
 
 #include <set>
 
-namespace lullspan
+namespace lullspan::ProductProcessorTest
 {
 namespace
 {
@@ -245,4 +245,4 @@ TEST (ProductProcessor, ResetReturnsTheTransportAndKeepsTheState)
     processor->setPlayHead (nullptr);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::ProductProcessorTest

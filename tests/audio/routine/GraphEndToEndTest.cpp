@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-namespace lullspan::test
+namespace lullspan::test::GraphEndToEndTest
 {
 namespace
 {
@@ -121,7 +121,6 @@ float level (const std::vector<float>& magnitudes, int bin)
 }
 
 float decibels (float ratio) { return juce::Decibels::gainToDecibels (ratio, -200.0f); }
-} // namespace
 
 TEST (GraphEndToEnd, ClickTrainIsReplayedAtHalfSpeedAndRestartsOnEveryCycle)
 {
@@ -231,4 +230,5 @@ TEST (GraphEndToEnd, OnlyTheMiddleOfThreeTonesMovesDown)
     EXPECT_LT (change (lowBin / 2, lowBin), -12.0f);
     EXPECT_LT (change (highBin / 2, highBin), -8.0f);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::GraphEndToEndTest

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-namespace lullspan::test
+namespace lullspan::test::ProductGraphTest
 {
 namespace
 {
@@ -55,7 +55,6 @@ struct GraphRig
     ProductGraph graph;
     long long sample = 0;
 };
-} // namespace
 
 TEST (ProductGraph, PortsStartAsTheRoutineExpects)
 {
@@ -302,4 +301,5 @@ TEST (ProductGraph, SubBlocksAllocateNothing)
         EXPECT_GT (rig.graph.getSlowDown().kernelsComputed(), 0u);
     }
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::ProductGraphTest

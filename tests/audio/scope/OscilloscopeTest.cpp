@@ -10,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::OscilloscopeTest
 {
 namespace
 {
@@ -221,4 +221,4 @@ TEST_F (ScopeFixture, EachCapturedSubBlockPublishesTheOldestColumnAndTheScrollOf
     EXPECT_EQ (buffer.writeIndex.load(), 6);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::OscilloscopeTest

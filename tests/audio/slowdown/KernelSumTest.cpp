@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::KernelSumTest
 {
 namespace
 {
@@ -158,4 +158,4 @@ TEST (KernelSum, TheRunSumMatchesTheFourLaneSumOfEveryRead)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::KernelSumTest

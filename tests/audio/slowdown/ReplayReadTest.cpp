@@ -11,7 +11,7 @@
 #include <cmath>
 #include <vector>
 
-namespace lullspan::test
+namespace lullspan::test::ReplayReadTest
 {
 namespace
 {
@@ -75,7 +75,6 @@ float compareRun (const StereoHistory& history, SincKernelCache& kernels, const 
     }
     return largest;
 }
-} // namespace
 
 TEST (ReplayRead, MatchesTheTapByTapReadAcrossTheWholeHistory)
 {
@@ -192,4 +191,5 @@ TEST (StereoHistory, GuardSlotsRepeatTheStartOfTheRing)
         check ("after a restart");
     }
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::ReplayReadTest

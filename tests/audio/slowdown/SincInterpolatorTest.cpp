@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-namespace lullspan::test
+namespace lullspan::test::SincInterpolatorTest
 {
 namespace
 {
@@ -68,7 +68,6 @@ struct Recorded
     StereoHistory history;
     std::function<double (int)> sampleAt;
 };
-} // namespace
 
 TEST (SincTable, HoldsSinXOverXWithItsStep)
 {
@@ -162,4 +161,5 @@ TEST (SincInterpolator, UnreadablePositionsAreSilent)
         EXPECT_EQ (right, 0.0f) << delay;
     }
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::SincInterpolatorTest

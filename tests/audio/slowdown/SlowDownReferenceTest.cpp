@@ -14,7 +14,7 @@
 #include <cmath>
 #include <vector>
 
-namespace lullspan::test
+namespace lullspan::test::SlowDownReferenceTest
 {
 namespace
 {
@@ -97,7 +97,6 @@ private:
     StereoHistory history { 1 << 16 };
     bool started = false;
 };
-} // namespace
 
 TEST (SlowDown, FollowsTheSampleBySampleDefinitionInEveryModeAndSmoothing)
 {
@@ -160,4 +159,5 @@ TEST (SlowDown, FollowsTheSampleBySampleDefinitionInEveryModeAndSmoothing)
             }
         }
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::SlowDownReferenceTest

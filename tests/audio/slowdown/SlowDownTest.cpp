@@ -10,7 +10,7 @@
 #include <limits>
 #include <vector>
 
-namespace lullspan::test
+namespace lullspan::test::SlowDownTest
 {
 namespace
 {
@@ -89,7 +89,6 @@ double cycleStart (int k, double beats, double startPosition, double tempo)
     const double firstCycle = std::floor (startPosition / beats);
     return ((firstCycle + k) * beats - startPosition) * samplesPerQuarter;
 }
-} // namespace
 
 TEST (SlowDown, PassesTheBandUnchangedWhileTheHostIsStopped)
 {
@@ -372,4 +371,5 @@ TEST (SlowDown, ExposesTheSmoothingText)
     EXPECT_EQ (SlowDown::smoothLengthToText (0.5f), "Off");
     EXPECT_EQ (SlowDown::smoothLengthToText (1.0f), "Swell\n500ms");
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::SlowDownTest

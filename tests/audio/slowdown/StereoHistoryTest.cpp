@@ -4,7 +4,9 @@
 
 #include <vector>
 
-namespace lullspan::test
+namespace lullspan::test::StereoHistoryTest
+{
+namespace
 {
 TEST (StereoHistory, StartsZeroedWithTheDefaultCapacity)
 {
@@ -53,4 +55,5 @@ TEST (StereoHistory, RestartClearsTheSlotsBeforeIndexZero)
     EXPECT_EQ (history.left()[32], 1.0f); // only 31 slots
     EXPECT_EQ (history.left()[0], 1.0f);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::StereoHistoryTest

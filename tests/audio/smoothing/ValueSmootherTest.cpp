@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace lullspan::test
+namespace lullspan::test::ValueSmootherTest
 {
 namespace
 {
@@ -22,7 +22,6 @@ struct SmootherRig
     ValueSmootherProcessor processor { context.provider };
     ValueSmoother& smoother = processor.addValue (entry, { -0.25f });
 };
-} // namespace
 
 TEST (ValueSmoother, PoleKeepsItsCornerFrequencyAcrossRates)
 {
@@ -131,9 +130,12 @@ TEST (ValueSmootherProcessor, RunsEverySmootherItHolds)
     EXPECT_EQ (portA.first(), 0.1f);
     EXPECT_EQ (portB.first(), 0.9f);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::ValueSmootherTest
 
-namespace lullspan::test
+namespace lullspan::test::ValueSmootherTest
+{
+namespace
 {
 // Smoothers held together glide side by side, a few at a time; each must
 // still give exactly what it gives on its own: groups of every size around
@@ -197,4 +199,5 @@ TEST (ValueSmootherProcessor, SmoothersGlidingTogetherGiveWhatEachGivesAlone)
         }
     }
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::ValueSmootherTest

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::EventTest
 {
 namespace
 {
@@ -83,7 +83,6 @@ struct EventWiring : ::testing::Test
         ui.drain();
     }
 };
-} // namespace
 
 TEST_F (EventWiring, AudioEventReachesAudioThenSharedRespondersOnce)
 {
@@ -281,4 +280,5 @@ TEST (Event, KindsAndDefaults)
     EXPECT_EQ (action.getTypeId(), text.getTypeId());
     EXPECT_EQ (action.getTypeId(), EventDispatchBase::typeId());
 }
-} // namespace lullspan
+} // namespace
+} // namespace lullspan::EventTest

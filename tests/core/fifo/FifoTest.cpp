@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace lullspan
+namespace lullspan::FifoTest
 {
 namespace
 {
@@ -35,7 +35,6 @@ struct Element : Recyclable
 };
 
 using ElementPool = Recycler<Element, MultiOutputFifo>;
-} // namespace
 
 TEST (DynamicFifo, NewRingTakesReservePlusOneWithoutAllocating)
 {
@@ -190,4 +189,5 @@ TEST (Recycler, HandsOutPooledElementsAllocatesOnlyWhenEmptyAndNeverFreesAReturn
     // The pool deletes what it holds, the overflow included.
     EXPECT_EQ (Element::alive, 0);
 }
-} // namespace lullspan
+} // namespace
+} // namespace lullspan::FifoTest

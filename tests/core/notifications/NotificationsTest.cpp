@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace lullspan
+namespace lullspan::NotificationsTest
 {
 namespace
 {
@@ -41,7 +41,6 @@ struct NotificationsFixture : ::testing::Test
         return ids;
     }
 };
-} // namespace
 
 TEST_F (NotificationsFixture, EventsShowAndHideSortedByStableOrder)
 {
@@ -76,4 +75,5 @@ TEST_F (NotificationsFixture, DestructionLeavesDispatcherAndListeners)
     EXPECT_TRUE (counter.getBroadcasters().empty());
     dispatcher.deliver (IntEvent (EventId::ShowNotification, 1)); // nobody left to call
 }
-} // namespace lullspan
+} // namespace
+} // namespace lullspan::NotificationsTest

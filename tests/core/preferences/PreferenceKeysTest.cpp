@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::PreferenceKeysTest
 {
 namespace
 {
@@ -50,4 +50,4 @@ TEST (PreferenceKeys, VersionedKeyAppendsTheVersionWithoutSeparator)
     EXPECT_NE (PreferenceKeys::lastUpdateCheck.key, juce::String ("LastUpdateCheck1.2.0"));
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::PreferenceKeysTest

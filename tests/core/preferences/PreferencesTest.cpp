@@ -13,7 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::PreferencesTestCases
 {
 namespace
 {
@@ -283,4 +283,4 @@ TEST_F (PreferencesTest, UnwritableFolderReportsFailureAndKeepsNothingStale)
     EXPECT_EQ (Preferences::readString (appId, PreferenceKeys::scaling), juce::String());
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::PreferencesTestCases

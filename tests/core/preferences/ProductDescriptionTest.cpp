@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::ProductDescriptionTest
 {
 namespace
 {
@@ -58,4 +58,4 @@ TEST (ProductInfo, DescribesThisProduct)
     EXPECT_EQ (info.quantification, nullptr);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::ProductDescriptionTest

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::ProductFactoryBaseTest
 {
 namespace
 {
@@ -61,4 +61,4 @@ TEST (ProductFactoryBase, DomainsCloseNewestLevelFirstWhileTheDescriptionStillEx
     EXPECT_EQ (journal, (std::vector<juce::String> { "editor Lullspan", "message Lullspan", "audio Lullspan", "shared Lullspan" }));
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::ProductFactoryBaseTest

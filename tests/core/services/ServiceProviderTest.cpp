@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::ServiceProviderTest
 {
 namespace
 {
@@ -45,7 +45,6 @@ struct OtherService : Service
 {
     int value = 7;
 };
-} // namespace
 
 TEST (ServiceName, IsTheUnqualifiedClassName)
 {
@@ -252,4 +251,5 @@ TEST (ServiceProviderCarrier, ReachesTheOwnersRegistry)
     ServiceProviderCarrier carrier (provider);
     EXPECT_EQ (carrier.getServiceProvider().getService<OtherService> (ServiceDomain::Shared)->value, 7);
 }
-} // namespace lullspan
+} // namespace
+} // namespace lullspan::ServiceProviderTest

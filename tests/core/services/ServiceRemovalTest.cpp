@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::ServiceRemovalTest
 {
 namespace
 {
@@ -83,4 +83,4 @@ TEST (ServiceRemoval, RemovingAnOwnedServiceEndsItAndAnUnknownServiceChangesNoth
     EXPECT_EQ (destroyed, 1);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::ServiceRemovalTest

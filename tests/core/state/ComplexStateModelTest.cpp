@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan::test
+namespace lullspan::test::ComplexStateModelTest
 {
 namespace
 {
@@ -44,7 +44,6 @@ struct ShortItem : ComplexStateModel
     }
     std::unique_ptr<ComplexStateModel> createNew() const override { return std::make_unique<ShortItem>(); }
 };
-} // namespace
 
 TEST (ComplexStateModel, MembersFollowTheClassDescriptionInOrder)
 {
@@ -201,4 +200,5 @@ TEST (DirectComplexStateModifier, CopyBetweenDifferentMemberCountsCopiesTheCommo
     other.getModifier().copyFrom (shortItem, context);
     EXPECT_FALSE (other.active.getValue());
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::ComplexStateModelTest

@@ -6,7 +6,9 @@
 
 #include <limits>
 
-namespace lullspan::test
+namespace lullspan::test::FloatStateTest
+{
+namespace
 {
 TEST (FloatState, StartsAtItsDefault)
 {
@@ -182,4 +184,5 @@ TEST (FloatStateStringConverter, FormatterWritesButNumbersAreReadBack)
     EXPECT_EQ (state.getTextForIndex (1), "10 Hz");
     EXPECT_EQ (state.getTextForNormalised (0.1f), "1 Hz");
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::FloatStateTest

@@ -7,7 +7,9 @@
 
 #include <limits>
 
-namespace lullspan::test
+namespace lullspan::test::IntBasedStateTest
+{
+namespace
 {
 namespace intbased
 {
@@ -36,31 +38,34 @@ const std::vector<EnumName>& namedTable()
     return table;
 }
 } // namespace intbased
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::IntBasedStateTest
 
 namespace lullspan
 {
 template <>
-struct EnumStateTraits<test::intbased::Three> : EnumCountTraits<3>
+struct EnumStateTraits<test::IntBasedStateTest::intbased::Three> : EnumCountTraits<3>
 {
 };
 template <>
-struct EnumStateTraits<test::intbased::Nine> : EnumCountTraits<9>
+struct EnumStateTraits<test::IntBasedStateTest::intbased::Nine> : EnumCountTraits<9>
 {
 };
 template <>
-struct EnumStateTraits<test::intbased::Eleven> : EnumCountTraits<11>
+struct EnumStateTraits<test::IntBasedStateTest::intbased::Eleven> : EnumCountTraits<11>
 {
 };
 template <>
-struct EnumStateTraits<test::intbased::Named> : EnumCountTraits<3>
+struct EnumStateTraits<test::IntBasedStateTest::intbased::Named> : EnumCountTraits<3>
 {
-    static const std::vector<EnumName>* names() { return &test::intbased::namedTable(); }
+    static const std::vector<EnumName>* names() { return &test::IntBasedStateTest::intbased::namedTable(); }
 };
 
 } // namespace lullspan
 
-namespace lullspan::test
+namespace lullspan::test::IntBasedStateTest
+{
+namespace
 {
 using namespace intbased;
 
@@ -264,4 +269,5 @@ TEST (EnumState, CloneIsAPlainLeaf)
     EXPECT_EQ (leaf->getValue(), Three::c);
     EXPECT_EQ (dynamic_cast<ValueAdapter*> (copy.get()), nullptr);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::IntBasedStateTest

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan::test
+namespace lullspan::test::ModifierTest
+{
+namespace
 {
 TEST (ModificationModifier, WholeNodeCopyBecomesARecordAndChangesNothingItself)
 {
@@ -208,4 +210,5 @@ TEST (LocalZoneDisposer, ReleasesAtOnce)
     LocalZoneDisposer::get().dispose (static_cast<Deletable*> (nullptr));
     EXPECT_TRUE (deleted);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::ModifierTest

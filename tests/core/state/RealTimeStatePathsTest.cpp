@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan::test
+namespace lullspan::test::RealTimeStatePathsTest
 {
 namespace
 {
@@ -54,17 +54,19 @@ void bindToReceiver (StateModel& node, const std::shared_ptr<ApplyingReceiver>& 
     node.setDefaultKind (StateUpdateContext::audioKind);
 }
 } // namespace
-} // namespace lullspan::test
+} // namespace lullspan::test::RealTimeStatePathsTest
 
 namespace lullspan
 {
 template <>
-struct EnumStateTraits<test::Slope> : EnumCountTraits<3>
+struct EnumStateTraits<test::RealTimeStatePathsTest::Slope> : EnumCountTraits<3>
 {
 };
 } // namespace lullspan
 
-namespace lullspan::test
+namespace lullspan::test::RealTimeStatePathsTest
+{
+namespace
 {
 TEST (RealTimeStatePaths, ValueChangesThroughADispatcherAllocateNothing)
 {
@@ -124,4 +126,5 @@ TEST (RealTimeStatePaths, DirectChangesVariantsAndNestedNotificationsAllocateNot
     EXPECT_EQ (counter.count(), 0u);
     EXPECT_GE (depth, 8);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::RealTimeStatePathsTest

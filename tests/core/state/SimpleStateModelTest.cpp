@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
-namespace lullspan::test
+namespace lullspan::test::SimpleStateModelTest
+{
+namespace
 {
 TEST (DirectLeafModifier, UnchangedValueInformsNobodyUnlessLoading)
 {
@@ -292,4 +294,5 @@ TEST (BlockLoadStateModel, IgnoresLoadsAndCopiesOtherwise)
     EXPECT_FALSE (editorOpen.getValue());
     EXPECT_NE (dynamic_cast<SimpleStateModel<bool>*> (editorOpen.clone().get()), nullptr);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::SimpleStateModelTest

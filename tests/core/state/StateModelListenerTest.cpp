@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace lullspan::test
+namespace lullspan::test::StateModelListenerTest
 {
 namespace
 {
@@ -13,7 +13,6 @@ void notifyThroughModifier (StateModel& node)
     StateUpdateContext context;
     node.getModifier().notify (context);
 }
-} // namespace
 
 TEST (StateModelListeners, AreCalledInRegistrationOrderWithTheNodeAndContext)
 {
@@ -234,4 +233,5 @@ TEST (StateUpdateContextLayout, FieldsSitInTheirBytes)
     EXPECT_EQ (StateUpdateContext().withDefaultKind (3).getKind(), 3);
     EXPECT_EQ (StateUpdateContext (4).withDefaultKind (3).getKind(), 4);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::StateModelListenerTest

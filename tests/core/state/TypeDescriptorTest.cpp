@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan::test
+namespace lullspan::test::TypeDescriptorTest
 {
 namespace
 {
@@ -40,7 +40,6 @@ std::unique_ptr<TypeDescriptor> itemDescriptor (bool withCache, bool reversed)
         builder.member ("cache", &Item::cache, stringType).flag (TransientFlag::get());
     return builder.version ("1").version ("0", "1").build();
 }
-} // namespace
 
 TEST (TypeSignature, ClassWithPersistentMembersSortedUnderTheCurrentVersion)
 {
@@ -389,4 +388,5 @@ TEST (LeafDescriptors, DecodedValuesRespectTheLeafsRange)
     SimpleStateModelDescriptor<int, int>::get().transcode (decoder, &plainInt);
     EXPECT_EQ (plainInt.getValue(), 12);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::TypeDescriptorTest

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::StressTest
 {
 namespace
 {
@@ -42,7 +42,6 @@ std::vector<std::vector<Item>> makeItems()
             items[static_cast<size_t> (p)][static_cast<size_t> (i)] = { p, i };
     return items;
 }
-} // namespace
 
 TEST (StressFifo, ManyProducersOneConsumerKeepPerProducerOrder)
 {
@@ -247,4 +246,5 @@ TEST (StressEvents, PostingFromManyThreadsReachesBothSidesOnce)
     EXPECT_EQ (audioTally.sum, producers * perProducer);
     EXPECT_EQ (sharedTally.count, producers * perProducer);
 }
-} // namespace lullspan
+} // namespace
+} // namespace lullspan::StressTest

@@ -9,7 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::LinkableTaskFactoryTest
 {
 namespace
 {
@@ -88,7 +88,6 @@ struct Recorder : TaskQueue
     }
     std::vector<LinkableTaskFactory*> origins, owners;
 };
-} // namespace
 
 TEST (LinkableTaskFactory, StampsOriginAndLinkOwner)
 {
@@ -235,4 +234,5 @@ TEST (LinkableTaskFactory, DescribeNamesQueueTypeAndLinkOwner)
     EXPECT_EQ (main.describe(), "ui:" + type);
     EXPECT_EQ (direct.describe(), "iui:" + type + "(ui:" + type + ")");
 }
-} // namespace lullspan
+} // namespace
+} // namespace lullspan::LinkableTaskFactoryTest

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::TaskQueueTest
 {
 namespace
 {
@@ -57,7 +57,6 @@ struct Factory : TaskQueue::TaskFactory
     Journal& journal;
     std::string name;
 };
-} // namespace
 
 TEST (TaskQueue, DrainRunsPreTasksPendingTasksInOrderThenPostTasks)
 {
@@ -164,4 +163,5 @@ TEST (ImmediateTaskQueue, PerformsAndDismissesInsidePush)
     EXPECT_EQ (j, (Journal { "a", "xa" }));
     EXPECT_EQ (queue.getPendingCount(), 0);
 }
-} // namespace lullspan
+} // namespace
+} // namespace lullspan::TaskQueueTest

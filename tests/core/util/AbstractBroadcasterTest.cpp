@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::AbstractBroadcasterTest
 {
 namespace
 {
@@ -49,7 +49,6 @@ bool pingAll (Broadcaster& b)
 {
     return b.call (&PingListener::ping);
 }
-} // namespace
 
 TEST (AbstractBroadcaster, CallsInRegistrationOrderAndAddsOnce)
 {
@@ -198,4 +197,5 @@ TEST (AbstractBroadcaster, SingleListenerIsAttachedToOneBroadcasterAtATime)
     }
     EXPECT_EQ (b.getListenerCount(), 0);
 }
-} // namespace lullspan
+} // namespace
+} // namespace lullspan::AbstractBroadcasterTest

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::MessageThreadCheckTest
 {
 namespace
 {
@@ -41,7 +41,6 @@ void onOtherThread (const std::function<void()>& f)
     std::thread thread (f);
     thread.join();
 }
-} // namespace
 
 TEST (MessageThreadCheck, OnlyCallsOffTheMessageThreadReachTheHandler)
 {
@@ -111,4 +110,5 @@ TEST (MessageThreadCheck, AMessageThreadOnlyClassReportsACallerOnAnotherThread)
     ASSERT_EQ (wrongCalls.size(), 1u);
     EXPECT_NE (wrongCalls.front().find ("Notifications.cpp:"), std::string::npos) << wrongCalls.front();
 }
-} // namespace lullspan
+} // namespace
+} // namespace lullspan::MessageThreadCheckTest

@@ -1,5 +1,6 @@
 #include "core/util/MessageThreadCheck.h"
 #include "core/util/MessageThreadExclusion.h"
+#include "support/MessageLoopStep.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +8,7 @@
 #include <chrono>
 #include <thread>
 
-namespace juce
-{
-// JUCE's own step of the message loop; the tests' thread is the message thread.
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
-
-namespace lullspan
+namespace lullspan::MessageThreadExclusionTest
 {
 namespace
 {
@@ -43,7 +38,6 @@ struct Seen
     bool countsAsMessageThreadAfterRelease = true;
     int messagesRunWhileHeld = -1;
 };
-} // namespace
 
 // While a host thread holds the exclusion the message thread runs nothing
 // (a message posted meanwhile waits), the holder passes the thread checks,
@@ -107,4 +101,5 @@ TEST (MessageThreadExclusion, OnTheMessageThreadItHoldsNothing)
     exclusion.release();
     EXPECT_TRUE (MessageThreadCheck::isMessageThread());
 }
-} // namespace lullspan
+} // namespace
+} // namespace lullspan::MessageThreadExclusionTest

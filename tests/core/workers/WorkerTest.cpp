@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::WorkerTest
 {
 namespace
 {
@@ -86,7 +86,6 @@ struct WorkerFixture : ::testing::Test
         return static_cast<JobWorker&> (handler->addWorker (std::make_unique<JobWorker> (provider, name, std::move (job), destroyed)));
     }
 };
-} // namespace
 
 TEST_F (WorkerFixture, EscapingExceptionsBecomeOneErrorEvent)
 {
@@ -278,4 +277,5 @@ TEST_F (WorkerFixture, MessageDomainShutdownStopsWorkersDrainsUnlinksAndDetaches
     EXPECT_EQ (factory.getOutgoingLinkCount() + factory.getIncomingLinkCount(), 0);
     EXPECT_EQ (audioFactory.getOutgoingLinkCount() + audioFactory.getIncomingLinkCount(), 0);
 }
-} // namespace lullspan
+} // namespace
+} // namespace lullspan::WorkerTest

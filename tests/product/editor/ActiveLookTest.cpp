@@ -4,7 +4,9 @@
 
 #include <limits>
 
-namespace lullspan::test
+namespace lullspan::test::ActiveLookTest
+{
+namespace
 {
 TEST (ActiveLook, TheBlendRunsFromGreyToGreen)
 {
@@ -62,4 +64,5 @@ TEST (ActiveLook, TheTimerAppliesTheAudioSidesLevel)
     instance.processor->timerCallback();
     EXPECT_EQ (editor.getLastActiveAmount(), 0.0f);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::ActiveLookTest

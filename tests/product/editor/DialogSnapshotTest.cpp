@@ -14,7 +14,7 @@
 
 #include <functional>
 
-namespace lullspan::test
+namespace lullspan::test::DialogSnapshotTest
 {
 namespace
 {
@@ -64,7 +64,6 @@ namespace
         std::unique_ptr<ImagePanel> background;
         BwComponent* layer = nullptr;
     };
-} // namespace
 
 TEST (DialogSnapshots, EveryKindOfDialog)
 {
@@ -172,4 +171,5 @@ TEST (DialogSnapshots, AWrappedErrorLineGoesOnUnderItsText)
     }
     EXPECT_GE (furtherLines, 1);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::DialogSnapshotTest

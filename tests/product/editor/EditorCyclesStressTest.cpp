@@ -9,7 +9,9 @@
 // The editor opened and closed on the message thread while a host thread
 // processes blocks with a moving transport and the processor's timer ticks
 // the editor. Built with ThreadSanitizer by the test script.
-namespace lullspan::test
+namespace lullspan::test::EditorCyclesStressTest
+{
+namespace
 {
 TEST (StressEditorCycles, OpenAndCloseWhileAnotherThreadProcesses)
 {
@@ -60,4 +62,5 @@ TEST (StressEditorCycles, OpenAndCloseWhileAnotherThreadProcesses)
     EXPECT_FALSE (instance.editorOpenFlag());
     EXPECT_EQ (instance.services().getRegistrationCount (ServiceDomain::Editor), 0);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::EditorCyclesStressTest

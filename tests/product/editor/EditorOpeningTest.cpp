@@ -12,7 +12,7 @@
 #include <atomic>
 #include <thread>
 
-namespace lullspan::test
+namespace lullspan::test::EditorOpeningTest
 {
 namespace
 {
@@ -43,7 +43,6 @@ namespace
         names.addArray ({ "MainScreen", "PopupCloseClickAbsorber", "AudioEditorBase" });
         return names;
     }
-} // namespace
 
 TEST (EditorOpening, TheDomainHoldsTheTableAtOnceAndTheScreensAfterTheStartUp)
 {
@@ -223,4 +222,5 @@ TEST (EditorOpening, TheFirstEditorStartsTheUpdateCheckAndALaterOneDoesNot)
     EXPECT_FALSE (check.isRunning());
     EXPECT_EQ (server.connections.load(), afterFirst);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::EditorOpeningTest

@@ -20,7 +20,7 @@
 // shows fixed columns. After a deliberate change of the look,
 // scripts/update-pictures stores the new pictures (it runs these tests with
 // LULLSPAN_UPDATE_SNAPSHOTS=1) and the README's picture.
-namespace lullspan::test
+namespace lullspan::test::EditorSnapshotTest
 {
 namespace
 {
@@ -62,7 +62,6 @@ namespace
         editor.setZoom (zoom);
         return editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
     }
-} // namespace
 
 TEST (EditorSnapshot, TheEditorAtEachShownZoom)
 {
@@ -162,4 +161,5 @@ TEST (EditorSnapshot, TheHelpScreenCoversTheView)
     editor.getMainScreen()->toggleSplash();
     compareWithReference (snapshotAt (editor, 100), "editor-100-help");
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::EditorSnapshotTest

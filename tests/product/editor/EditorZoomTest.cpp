@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace lullspan::test
+namespace lullspan::test::EditorZoomTest
 {
 namespace
 {
@@ -42,7 +42,6 @@ namespace
         PluginInstance instance;
         AudioEditor* editor = nullptr;
     };
-} // namespace
 
 TEST_F (ZoomFixture, TheLargestFittingStepFollowsTheDisplayAndTheHostScale)
 {
@@ -213,4 +212,5 @@ TEST_F (ZoomFixture, AnEmptySectionShowsNothingAndASectionWithoutTitleNoHeader)
     for (const auto& item : items)
         EXPECT_NE (item.text, "MIDI");
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::EditorZoomTest

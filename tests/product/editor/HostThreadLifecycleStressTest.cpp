@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::HostThreadLifecycleStressTest
 {
 namespace
 {
@@ -49,7 +49,6 @@ float mixOf (juce::AudioProcessor& processor)
 {
     return processor.getParameters()[mixSlot]->getValue();
 }
-} // namespace
 
 TEST (StressHostThreadLifecycle, HostCallsFromItsOwnThreadNeverOverlapTheMessageThread)
 {
@@ -119,4 +118,5 @@ TEST (StressHostThreadLifecycle, HostCallsFromItsOwnThreadNeverOverlapTheMessage
     EXPECT_TRUE (problems.empty()) << problems.front();
     EXPECT_EQ (wrongCalls.load(), 0) << "host calls reached message-thread-only code off the message thread";
 }
-} // namespace lullspan
+} // namespace
+} // namespace lullspan::HostThreadLifecycleStressTest

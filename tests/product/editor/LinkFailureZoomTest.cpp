@@ -12,7 +12,7 @@
 #include "ui/support/ComponentSearch.h"
 #include "ui/support/InkedText.h"
 
-namespace lullspan::test
+namespace lullspan::test::LinkFailureZoomTest
 {
 namespace
 {
@@ -26,7 +26,6 @@ namespace
                 ink += image.getPixelAt (x, y).getBrightness() > 0.3f ? 1 : 0;
         return ink;
     }
-} // namespace
 
 // The link failure's title, too long for one line, shows whole at every
 // zoom step of the product's editor: every character is laid out inside the
@@ -96,4 +95,5 @@ TEST (LinkFailureZoom, TheWholeTitleShowsAtEveryZoom)
         ASSERT_EQ (layer->getNumChildComponents(), 0);
     }
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::LinkFailureZoomTest

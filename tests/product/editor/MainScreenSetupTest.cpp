@@ -12,7 +12,7 @@
 
 #include <functional>
 
-namespace lullspan::test
+namespace lullspan::test::MainScreenSetupTest
 {
 namespace
 {
@@ -43,7 +43,6 @@ namespace
         PluginInstance instance;
         AudioEditor* editor = nullptr;
     };
-} // namespace
 
 TEST_F (SetupFixture, TheProductsSetupHasNoTipViewAndNoOverlay)
 {
@@ -156,4 +155,5 @@ TEST_F (SetupFixture, ACustomHelpActionRunsOnThePress)
     EXPECT_EQ (actions, 1);
     EXPECT_FALSE (screen.getSplash()->isVisible());
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::MainScreenSetupTest

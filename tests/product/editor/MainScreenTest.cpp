@@ -15,7 +15,7 @@
 #include "ui/svg/UiCache.h"
 #include "ui/text/TextElement.h"
 
-namespace lullspan::test
+namespace lullspan::test::MainScreenTest
 {
 namespace
 {
@@ -66,7 +66,6 @@ namespace
             ->post (ActionEvent (EventId::UpdateMessage));
         instance.processor->timerCallback();
     }
-} // namespace
 
 TEST (MainMenuButton, SitsInTheHeaderWithTheBadgeInItsCorner)
 {
@@ -188,9 +187,12 @@ TEST (MainScreenLinks, TheProductLinkAsksBeforeOpening)
     // The prompts name the addresses without their query parameters.
     EXPECT_TRUE (texts.joinIntoString ("\n").contains ("brackwater.de/lullspan")) << texts.joinIntoString ("\n");
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::MainScreenTest
 
-namespace lullspan::test
+namespace lullspan::test::MainScreenTest
+{
+namespace
 {
 TEST (MainScreenLinks, LinksCarryTheProductsWebLinkParameters)
 {
@@ -216,4 +218,5 @@ TEST (EditorReport, TheSystemInformationReadsTheOpenEditor)
     EXPECT_EQ (inputs.editor->zoomPercent, 150);
     EXPECT_EQ (inputs.editor->screenBounds.getWidth(), 750);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::MainScreenTest

@@ -10,7 +10,7 @@
 #include <functional>
 #include <set>
 
-namespace lullspan::test
+namespace lullspan::test::ProductImagesTest
 {
 namespace
 {
@@ -68,7 +68,6 @@ namespace
                     slots.insert (pair.slot);
         return slots;
     }
-} // namespace
 
 TEST (ProductImages, RecordsNameTheirFilesAndParseToTheirSize)
 {
@@ -111,4 +110,5 @@ TEST (ProductImages, EightColourImagesHoldExactlyTheirSlots)
     const auto power = SvgReference (ProductImages::powerButton()).load (services.getProvider());
     EXPECT_EQ (visibleSlots (*power), (std::set<int> { 1, 2, 3 }));
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::ProductImagesTest

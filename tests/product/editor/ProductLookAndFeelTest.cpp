@@ -4,7 +4,7 @@
 #include "screens/fonts/FontTable.h"
 #include "ui/menu/MenuTestServices.h"
 
-namespace lullspan::test
+namespace lullspan::test::ProductLookAndFeelTest
 {
 namespace
 {
@@ -79,7 +79,6 @@ namespace
         ASSERT_TRUE (out.openedOk());
         EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
     }
-} // namespace
 
 TEST (ProductLookAndFeel, ColoursOfTheMenus)
 {
@@ -222,4 +221,5 @@ TEST (ProductLookAndFeel, WithoutALookAndFeelNothingHappens)
     factory.setupLookAndFeel();
     EXPECT_EQ (services.cache->getNumParsed(), 0);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::ProductLookAndFeelTest

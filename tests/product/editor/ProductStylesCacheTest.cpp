@@ -5,7 +5,7 @@
 #include "ui/style/StyleWrapper.h"
 #include "ui/support/EditorTestServices.h"
 
-namespace lullspan::test
+namespace lullspan::test::ProductStylesCacheTest
 {
 namespace
 {
@@ -43,7 +43,6 @@ namespace
         EditorTestServices services { EditorTestServices::Options { false, true } };
         CountingStyles* styles = nullptr;
     };
-} // namespace
 
 TEST (ProductStylesCache, AMainViewRoleResolvesToOneStoredSetOfItsList)
 {
@@ -100,4 +99,5 @@ TEST (ProductStylesCache, AProductRoleAgainstAnotherTableGivesTheEmptySet)
     EXPECT_EQ (services.getCache().getSubcacheCount(), 0);
 #endif
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::ProductStylesCacheTest

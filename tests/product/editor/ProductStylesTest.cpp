@@ -12,7 +12,7 @@
 
 #include <functional>
 
-namespace lullspan::test
+namespace lullspan::test::ProductStylesTest
 {
 namespace
 {
@@ -255,7 +255,6 @@ namespace
                             << c.name << " " << id.toString();
                     }
     }
-} // namespace
 
 TEST (ProductStyles, CatalogueRolesHoldExactlyTheTablesEntries)
 {
@@ -309,4 +308,5 @@ TEST (ProductStyles, RolesReadTheColourOperationsWhileTheyRun)
     // A constant equal to the accent's value, not read from the table.
     EXPECT_EQ (styles.iconButtonStyle().get (SvgElementAttributes::ON).pairs.at (0).colour.getARGB(), 0xff7fcb4bu);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::ProductStylesTest

@@ -12,7 +12,7 @@
 // machinery the way the plug-in state is: a base class contributing the
 // metadata member, then the parameters, the last one transient, and two
 // document versions. Its signature and hash are the product's state type's.
-namespace lullspan
+namespace lullspan::ParameterStateSignatureTest
 {
 namespace
 {
@@ -103,7 +103,6 @@ struct StateShape : BaseShape
     const TypeDescriptor& getTypeDescriptor() const override { return descriptor(); }
     std::unique_ptr<ComplexStateModel> createNew() const override { return nullptr; }
 };
-} // namespace
 
 TEST (ParameterStateSignature, ExactTextAndHash)
 {
@@ -140,4 +139,5 @@ TEST (ParameterStateSignature, MembersVersionsAndMemberNodes)
     EXPECT_EQ (state.metaData.getNumMembers(), 9);
     EXPECT_EQ (state.clone(), nullptr);
 }
-} // namespace lullspan
+} // namespace
+} // namespace lullspan::ParameterStateSignatureTest

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <limits>
 
-namespace lullspan
+namespace lullspan::PluginStateTest
 {
 namespace
 {
@@ -173,4 +173,4 @@ TEST (PluginStateMetaDataDescriptor, OnlyThreeMembersArePersistent)
                "PluginStateMetaData/-(productName:string/-,productVersion:string/-,version:string/-)");
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::PluginStateTest

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::ProductStatesTest
+{
+namespace
 {
 TEST (ProductEnumerations, NumberOfValues)
 {
@@ -72,4 +74,5 @@ TEST (ProductEnumerations, EnumeratedLeavesAreWrittenAsInt)
     EXPECT_EQ (FadeTimeState().getTypeDescriptor().getTypeName(), "int");
     EXPECT_EQ (TypeDescriptorHashCreator::createSignature (CrossoverSlopeState().getTypeDescriptor()), "int/-");
 }
-} // namespace lullspan
+} // namespace
+} // namespace lullspan::ProductStatesTest

@@ -9,7 +9,7 @@
 #include <random>
 #include <thread>
 
-namespace lullspan::test
+namespace lullspan::test::TwoCopyStressTest
 {
 namespace
 {
@@ -105,4 +105,4 @@ TEST (StressTwoCopies, ChangesFromBothSidesAndAHostThreadConverge)
     EXPECT_EQ (t.audioUpdates->getContext().getGeneration(), t.messageUpdates->getContext().getGeneration());
 }
 } // namespace
-} // namespace lullspan::test
+} // namespace lullspan::test::TwoCopyStressTest

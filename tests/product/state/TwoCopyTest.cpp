@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-namespace lullspan::test
+namespace lullspan::test::TwoCopyTest
 {
 namespace
 {
@@ -575,4 +575,4 @@ TEST (TwoCopiesShutdown, ClosingTheMessageDomainStopsWorkersDrainsAndUnlinksFirs
     EXPECT_EQ (destroyed.load(), 1);
 }
 } // namespace
-} // namespace lullspan::test
+} // namespace lullspan::test::TwoCopyTest

@@ -6,7 +6,7 @@
 
 #include <limits>
 
-namespace lullspan
+namespace lullspan::ValueTextsTest
 {
 namespace
 {
@@ -15,7 +15,6 @@ struct TextCase
     float value;
     const char* text;
 };
-} // namespace
 
 TEST (ValueFormatting, SignificantDigits)
 {
@@ -111,4 +110,5 @@ TEST (SplitFrequencyText, HighSplitStaysAboveTheLowOne)
                            Case { 0.99f, 0.5f, "Off" }, Case { 0.99f, 1.0f, "Off" }, Case { 0.975f, 0.2f, "Off" } })
         EXPECT_EQ (splitHighToText (c.value, c.low), c.text) << c.low << " / " << c.value;
 }
-} // namespace lullspan
+} // namespace
+} // namespace lullspan::ValueTextsTest

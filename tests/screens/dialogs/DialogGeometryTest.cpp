@@ -7,7 +7,7 @@
 #include "ui/elements/Box.h"
 #include "ui/elements/LabelElement.h"
 
-namespace lullspan::test
+namespace lullspan::test::DialogGeometryTest
 {
 namespace
 {
@@ -23,7 +23,6 @@ namespace
     }
 
     using R = juce::Rectangle<int>;
-} // namespace
 
 TEST (DialogGeometry, PanelTitleContentAndButtons)
 {
@@ -135,4 +134,5 @@ TEST (DialogGeometry, ClicksOutsideTheButtonsLandOnTheDimmingBox)
     const auto buttonCentre = dialog->getButtons()[0]->getScreenBounds().getCentre() - f.root.getScreenPosition();
     EXPECT_EQ (f.root.getComponentAt (buttonCentre), dialog->getButtons()[0]);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::DialogGeometryTest

@@ -5,7 +5,7 @@
 #include "screens/support/DialogFixture.h"
 #include "ui/controls/ClickControl.h"
 
-namespace lullspan::test
+namespace lullspan::test::DialogResultTest
 {
 namespace
 {
@@ -32,7 +32,6 @@ namespace
 
     ConfirmDialog* confirm() { return new ConfirmDialog (416, 164, "Question", { "OK", "Cancel" }, "Sure?", "Hint"); }
     MultiMessageDialog* multi() { return new MultiMessageDialog (416, 400, "Error", { "OK" }, { "one", "two" }); }
-} // namespace
 
 // Every way a dialog can end gives exactly one result: a click, the layer's
 // deletion, or a click whose callback deletes the layer (clean under ASan:
@@ -123,4 +122,5 @@ TEST (DialogResult, WithoutAParentTheDialogReportsNoClickAndGoes)
     EXPECT_EQ (results.received, std::vector<int> { -1 });
 #endif
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::DialogResultTest

@@ -14,7 +14,7 @@
 
 #include <set>
 
-namespace lullspan::test
+namespace lullspan::test::DialogsServiceTest
 {
 namespace
 {
@@ -69,7 +69,6 @@ namespace
         if (! texts.isLoaded())
             texts.setSource ({ TextSource::BuiltIn, {} }, false);
     }
-} // namespace
 
 // Error texts split into rows at blank lines only: quote characters mean
 // nothing, so an apostrophe cannot swallow later paragraphs.
@@ -430,4 +429,5 @@ TEST (DialogsService, LinksInRowsGoToTheOpener)
         EXPECT_EQ (f.getNumOpen(), 1); // a link click does not close the dialog
     }
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::DialogsServiceTest

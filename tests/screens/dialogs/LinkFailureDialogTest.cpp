@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-namespace lullspan::test
+namespace lullspan::test::LinkFailureDialogTest
 {
 namespace
 {
@@ -65,7 +65,6 @@ namespace
                 return label;
         return nullptr;
     }
-} // namespace
 
 // The title of the link failure is too long for one line of the dialog: it
 // goes on over a second line, whole, and the rows start below it.
@@ -149,4 +148,5 @@ TEST (LinkFailureDialogDisplay, CopyPutsTheAddressOnTheClipboard)
     EXPECT_EQ (juce::SystemClipboard::getTextFromClipboard(), juce::URL (address).toString (true));
     EXPECT_EQ (f.getNumOpen(), 1);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::LinkFailureDialogTest

@@ -8,7 +8,7 @@
 #include "ui/names/ElementNames.h"
 #include "ui/text/TextElement.h"
 
-namespace lullspan::test
+namespace lullspan::test::SystemInformationDialogTest
 {
 namespace
 {
@@ -61,7 +61,6 @@ namespace
         f.initialize();
         return SystemInformationDialog::openFor (*f.dialogs, { 500, 335 }, tree);
     }
-} // namespace
 
 TEST (SystemInformationDialog, SizeFollowsTheEditorsDefaultSize)
 {
@@ -239,7 +238,9 @@ TEST (SystemInformationDialog, NoRowsOverlapAndLongValuesWrapInTheTextColumn)
         for (const auto& line : text->getTextLayout())
             EXPECT_LE (line.getLineBoundsX().getEnd(), (float) row->getWidth() + 0.01f);
         if (expected[i].isNotEmpty())
+        {
             EXPECT_GT (row->getHeight(), build.nameRows[i]->getHeight());
+        }
     }
 }
 
@@ -320,4 +321,5 @@ TEST (SystemInformationDialogDisplay, CopyPutsTheReportOnTheClipboard)
     EXPECT_EQ (juce::SystemClipboard::getTextFromClipboard(), SystemInformationDialog::reportText (tree));
     EXPECT_EQ (f.getNumOpen(), 1);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::SystemInformationDialogTest

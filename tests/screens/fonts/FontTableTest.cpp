@@ -2,7 +2,9 @@
 
 #include "screens/fonts/FontTable.h"
 
-namespace lullspan::test
+namespace lullspan::test::FontTableTest
+{
+namespace
 {
 TEST (FontTable, HeightsByIndexAndTheDefaultOutsideOneToNine)
 {
@@ -55,4 +57,5 @@ TEST (FontTable, StyleFlagsPickTheEmbeddedFaces)
     EXPECT_GT (makeFontBySizeIndex (2, juce::Font::bold).getStringWidthFloat ("Lullspan"),
                makeFontBySizeIndex (2, juce::Font::plain).getStringWidthFloat ("Lullspan"));
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::FontTableTest

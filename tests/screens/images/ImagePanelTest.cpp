@@ -11,7 +11,7 @@
 #include <cstring>
 #include <map>
 
-namespace lullspan::test
+namespace lullspan::test::ImagePanelTest
 {
 namespace
 {
@@ -76,7 +76,6 @@ namespace
             }
         return record;
     }
-} // namespace
 
 TEST (SvgCache, EachResourceIsParsedOnceAndEveryImageIsACopy)
 {
@@ -264,4 +263,5 @@ TEST (ImagePanel, BackgroundAndSplashSnapshots)
         }
     }
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::ImagePanelTest

@@ -6,7 +6,9 @@
 #include <set>
 #include <sys/wait.h>
 
-namespace lullspan::test
+namespace lullspan::test::LinkOpenerTest
+{
+namespace
 {
 TEST (LinkOpener, OnlyWebPagesWithAHostAreOpenable)
 {
@@ -100,4 +102,5 @@ TEST (LinkOpener, WithoutABrowserOnThePathNothingOpens)
     EXPECT_FALSE (LinkOpener::open ("https://example.com/"));
     ::setenv ("PATH", oldPath.toRawUTF8(), 1);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::LinkOpenerTest

@@ -20,7 +20,7 @@
 #include "ui/names/ElementNames.h"
 #include "ui/text/TextElement.h"
 
-namespace lullspan::test
+namespace lullspan::test::HelpMenuSectionTest
 {
 namespace
 {
@@ -85,7 +85,6 @@ namespace
     };
 
     juce::String tutorialsText() { return Texts::instance().mainMenuOpenWebTutorials.getText(); }
-} // namespace
 
 TEST (HelpMenuSection, ListsTheEntriesTheStateCallsFor)
 {
@@ -316,4 +315,5 @@ TEST (HelpMenuSection, AddToRegistersOneFillerInTheHelpSection)
     builder.getSection (8).front() (menu);
     EXPECT_EQ (menu.getNumCallbacks(), 2);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::HelpMenuSectionTest

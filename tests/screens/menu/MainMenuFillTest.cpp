@@ -8,7 +8,7 @@
 
 #include <map>
 
-namespace lullspan::test
+namespace lullspan::test::MainMenuFillTest
 {
 namespace
 {
@@ -32,11 +32,11 @@ namespace
         {
             const auto name = "S" + juce::String (section);
             builder.addToSection (section,
-                                  [adds = adds, name] (CallbackPopupMenu& menu)
+                                  [kind = adds, name] (CallbackPopupMenu& menu)
                                   {
-                                      if (adds == Adds::builderItem)
+                                      if (kind == Adds::builderItem)
                                           menu.addItem ([] {}, name);
-                                      else if (adds == Adds::plainItem)
+                                      else if (kind == Adds::plainItem)
                                           static_cast<juce::PopupMenu&> (menu).addItem (1000, name);
                                   });
         }
@@ -57,7 +57,6 @@ namespace
         }
         return rows;
     }
-} // namespace
 
 TEST (MainMenuFill, HeadersSpacersAndOneLeadingSpacerPerLevel)
 {
@@ -90,4 +89,5 @@ TEST (MainMenuFill, HeadersSpacersAndOneLeadingSpacerPerLevel)
         EXPECT_EQ (fillAndList (c.sections).joinIntoString (" | "), c.rows.joinIntoString (" | "));
     }
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::MainMenuFillTest

@@ -11,7 +11,7 @@
 #include <limits>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::FailedLoadChangesNothingTest
 {
 namespace
 {
@@ -413,7 +413,9 @@ TEST_F (FailedLoads, MissingOrMistypedMembersLoadTheRest)
             log.clear();
             const bool loaded = loadThrough (path, c.chunk);
             if (path == Path::presetFile)
+            {
                 EXPECT_TRUE (loaded);
+            }
 
             const auto after = everything();
             EXPECT_EQ (after.message, expected);
@@ -479,4 +481,4 @@ TEST_F (FailedLoads, WellFormedDocumentsOfEveryContainerAndVersionLoad)
 }
 
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::FailedLoadChangesNothingTest

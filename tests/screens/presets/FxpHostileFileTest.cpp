@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-namespace lullspan
+namespace lullspan::FxpHostileFileTest
 {
 namespace
 {
@@ -308,4 +308,4 @@ TEST_F (HostileFiles, FilesThatCannotBeOpenedNameTheirEscapedPath)
     log.clear();
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::FxpHostileFileTest

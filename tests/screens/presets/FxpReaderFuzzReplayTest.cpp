@@ -7,7 +7,7 @@
 
 #include <random>
 
-namespace lullspan
+namespace lullspan::FxpReaderFuzzReplayTest
 {
 namespace
 {
@@ -73,4 +73,4 @@ TEST (FxpReaderFuzzReplay, EditedHeadersKeepEveryExpectation)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::FxpReaderFuzzReplayTest

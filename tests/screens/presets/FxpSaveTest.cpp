@@ -5,7 +5,7 @@
 #include <cstring>
 #include <unistd.h>
 
-namespace lullspan
+namespace lullspan::FxpSaveTest
 {
 namespace
 {
@@ -241,4 +241,4 @@ TEST_F (SaveFailures, PathsInTheErrorAreEscapedForTheDialog)
     log.clear();
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::FxpSaveTest

@@ -13,15 +13,11 @@
 #include "ui/svg/UiCache.h"
 #include "testkit/TestStyles.h"
 #include "ui/menu/MenuHeaderItem.h"
+#include "support/MessageLoopStep.h"
 
 #include <X11/Xlib.h>
 
-namespace juce
-{
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
-
-namespace lullspan
+namespace lullspan::PresetFileDialogsTestCases
 {
 namespace
 {
@@ -251,4 +247,4 @@ TEST_F (PresetFileDialogsTest, DisplayFileBrowserIsJucesOwnAndGoesWithTheEditor)
     EXPECT_TRUE (log.errors.empty());
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::PresetFileDialogsTestCases

@@ -4,7 +4,7 @@
 #include "core/preferences/Preferences.h"
 #include "screens/presets/PresetFileNames.h"
 
-namespace lullspan
+namespace lullspan::PresetFileNamesTest
 {
 namespace
 {
@@ -116,4 +116,4 @@ TEST_F (PresetFixture, PresetFolderFollowsTheLastFileAndFallsBackToDocuments)
     EXPECT_EQ (presets.getPresetFolder(), documents);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::PresetFileNamesTest

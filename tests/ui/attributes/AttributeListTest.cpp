@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace lullspan
+namespace lullspan::AttributeListTest
 {
 namespace
 {
@@ -29,7 +29,6 @@ struct EntryCase
     std::vector<AttributeEntry> entries;
     AttributeList expected;
 };
-} // namespace
 
 TEST (AttributeLists, BuildingFromEntries)
 {
@@ -170,4 +169,5 @@ TEST (AttributeLists, SelectingTheSameIndexNotifiesNothing)
     EXPECT_EQ (c.indexChanges, 1);
     EXPECT_EQ (c.styleChanges, 0);
 }
-} // namespace lullspan
+} // namespace
+} // namespace lullspan::AttributeListTest

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace lullspan
+namespace lullspan::AttributeReadTest
 {
 namespace
 {
@@ -51,7 +51,6 @@ Configurable holding (const juce::Identifier& id, const AttributeValue& value)
 }
 
 const juce::Colour red (0xffff0000);
-} // namespace
 
 TEST (AttributeReads, EachKindReadsItsDefaultFromAnEmptyListAMismatchedKindAndAnEmptyEntry)
 {
@@ -153,4 +152,5 @@ TEST (AttributeReads, HalfSmallerSideCornersResolveAgainstTheArea)
     EXPECT_EQ (round.resolveRadius (30.0f, 120.0f), 15.0f);
     EXPECT_EQ ((Corners { 6.0f }).resolveRadius (120.0f, 30.0f), 6.0f);
 }
-} // namespace lullspan
+} // namespace
+} // namespace lullspan::AttributeReadTest

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-namespace lullspan
+namespace lullspan::ElementKindRegistryTest
 {
 namespace
 {
@@ -316,7 +316,6 @@ std::set<juce::String> idsOf (const AttributeRegistry& registry)
         ids.insert (id.toString());
     return ids;
 }
-} // namespace
 
 TEST (ElementKindRegistries, EveryAttributeHasItsIdKindAndFlag)
 {
@@ -419,4 +418,5 @@ TEST (ElementKindRegistries, FixedOptionalFlagsFollowTheKind)
     EXPECT_EQ (number.isOptional(), 0);
     EXPECT_EQ (number.getType(), AttributeType::INT);
 }
-} // namespace lullspan
+} // namespace
+} // namespace lullspan::ElementKindRegistryTest

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::ConfigurableElementTest
 {
 namespace
 {
@@ -269,4 +269,4 @@ TEST (BwComponent, AddToOwnsThroughTheParent)
     EXPECT_EQ (log, std::vector<std::string> { "grandchild detached" });
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::ConfigurableElementTest

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::PlacementTest
 {
 namespace
 {
@@ -220,4 +220,4 @@ TEST (PlacementConversion, SumsAndDifferencesStopAtTheIntRangeWithoutBecomingOpe
     EXPECT_EQ (Placement::openDifference (-5, 7), -12);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::PlacementTest

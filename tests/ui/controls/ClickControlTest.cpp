@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::ClickControlTest
 {
 namespace
 {
@@ -91,12 +91,16 @@ TEST (ClickControl, ClickRules)
         {
             send (control, s.act, s.at, c.mods);
             if (s.act == Act::down)
+            {
                 EXPECT_EQ (onClicks, c.clicksAfterPress);
+            }
         }
         EXPECT_EQ (onClicks, c.clicks);
         EXPECT_EQ (static_cast<int> (control.order.size()), 2 * c.clicks);
         if (c.clicks > 0)
+        {
             EXPECT_EQ (control.order[0], "clicked");
+        }
     }
 }
 
@@ -280,4 +284,4 @@ TEST (ReactiveControlHitShape, ClicksOutsideTheShapePassToTheComponentBehind)
     parent.removeAllChildren();
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::ClickControlTest

@@ -12,7 +12,7 @@
 // Renders a selector row and a flip button headless at 100 % and 200 %,
 // saves each picture as PNG in the build tree and probes the state colours.
 
-namespace lullspan
+namespace lullspan::ControlSnapshotTest
 {
 namespace
 {
@@ -107,7 +107,7 @@ TEST (ControlSnapshot, SelectorRowShowsNormalOverAndOn)
         ASSERT_EQ (image.getWidth(), juce::roundToInt (row.getWidth() * scale));
         for (int i = 0; i < 4; ++i)
         {
-            const auto b = entries[i]->getBounds().toFloat() * scale;
+            const auto b = entries[(size_t) i]->getBounds().toFloat() * scale;
             // Left of the caption, inside the rounded back.
             EXPECT_EQ (image.getPixelAt (juce::roundToInt (b.getX() + 3 * scale), juce::roundToInt (b.getCentreY())),
                        expected[i])
@@ -146,4 +146,4 @@ TEST (ControlSnapshot, FlipButtonOffAndOn)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::ControlSnapshotTest

@@ -7,7 +7,9 @@
 
 #include <vector>
 
-namespace lullspan
+namespace lullspan::ControlStateTest
+{
+namespace
 {
 namespace controlstate
 {
@@ -19,12 +21,19 @@ enum class Step : int
     second
 };
 } // namespace controlstate
+} // namespace
+} // namespace lullspan::ControlStateTest
 
+namespace lullspan
+{
 template <>
-struct EnumStateTraits<controlstate::Step> : EnumCountTraits<3>
+struct EnumStateTraits<ControlStateTest::controlstate::Step> : EnumCountTraits<3>
 {
 };
+} // namespace lullspan
 
+namespace lullspan::ControlStateTest
+{
 namespace
 {
 using test::eventAt;
@@ -389,4 +398,4 @@ TEST (ControlState, PlainElementsLeaveClicksToTheControl)
     EXPECT_EQ (panel.getComponentAt (50, 10), &control);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::ControlStateTest

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::FlipAndSetControlTest
 {
 namespace
 {
@@ -134,4 +134,4 @@ TEST (SetControl, SelectorRowOfFiveFollowsClicksAndOutsideChanges)
     lonely.performClick ({});
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::FlipAndSetControlTest

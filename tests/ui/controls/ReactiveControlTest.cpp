@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::ReactiveControlTest
 {
 namespace
 {
@@ -96,4 +96,4 @@ TEST (ReactiveControl, TipClientIsCreatedOnTheFirstTip)
     EXPECT_EQ (client->getTipText(), "Loop Length");
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::ReactiveControlTest

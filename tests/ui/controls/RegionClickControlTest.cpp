@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::RegionClickControlTest
 {
 namespace
 {
@@ -104,4 +104,4 @@ TEST (RegionClickControl, HoveredRegionIsPartOfTheStateAndClicksGoToTheHandler)
     window.removeChildComponent (&control);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::RegionClickControlTest

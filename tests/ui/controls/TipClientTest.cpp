@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace lullspan
+namespace lullspan::TipClientTest
 {
 namespace
 {
@@ -147,4 +147,4 @@ TEST (TipClient, EventsFromNestedComponents)
     EXPECT_TRUE (responder.texts.isEmpty());
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::TipClientTest

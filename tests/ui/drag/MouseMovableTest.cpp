@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::MouseMovableTest
 {
 namespace
 {
@@ -425,4 +425,4 @@ TEST_F (MovableFixture, SafeAreaIsTheDisplayUnderThePressOrTheNearestOne)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::MouseMovableTest

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::MoveControlTest
 {
 namespace
 {
@@ -152,4 +152,4 @@ TEST_F (KnobFixture, HoverIsCorrectedOnceThePointerIsBack)
     test::pumpMessages();
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::MoveControlTest

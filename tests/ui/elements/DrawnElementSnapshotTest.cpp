@@ -14,7 +14,7 @@
 // Rings, gradients, labels and SVG elements rendered headless at 100 % and
 // 200 %, saved as PNG in the build tree and probed where the geometry says.
 
-namespace lullspan
+namespace lullspan::DrawnElementSnapshotTest
 {
 namespace
 {
@@ -208,4 +208,4 @@ TEST (DrawnElementSnapshot, SvgElementInEveryState)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::DrawnElementSnapshotTest

@@ -11,7 +11,7 @@
 // Renders the filled elements headless at 100 % and 200 %, saves each
 // picture as PNG in the build tree and probes a corner and the centre.
 
-namespace lullspan
+namespace lullspan::ElementSnapshotTest
 {
 namespace
 {
@@ -153,4 +153,4 @@ TEST (ElementSnapshot, BoxTransparentAndOpaque)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::ElementSnapshotTest

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::LabelWrappingTest
 {
 namespace
 {
@@ -47,8 +47,10 @@ TEST (WrappedLines, EveryLineFitsAndNothingIsLost)
         EXPECT_EQ (inked (lines.joinIntoString ("")), inked (c.text));
         // Breaks fall between words wherever a word fits a line.
         if (! c.text.contains (longWord))
+        {
             for (const auto& line : lines)
                 EXPECT_TRUE (c.text.contains (line)) << line;
+        }
     }
 
     // Nothing to wrap at: the text as it is.
@@ -110,4 +112,4 @@ TEST (LabelElement, AWrappingLabelDrawsItsWholeTextInsideItsBounds)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::LabelWrappingTest

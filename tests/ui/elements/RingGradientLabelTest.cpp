@@ -10,7 +10,9 @@
 
 #include <cfloat>
 
-namespace lullspan
+namespace lullspan::RingGradientLabelTest
+{
+namespace
 {
 namespace labeltest
 {
@@ -21,9 +23,13 @@ enum class FadeTime : int
     sixteenth
 };
 } // namespace labeltest
+} // namespace
+} // namespace lullspan::RingGradientLabelTest
 
+namespace lullspan
+{
 template <>
-struct EnumStateTraits<labeltest::FadeTime> : EnumCountTraits<3>
+struct EnumStateTraits<RingGradientLabelTest::labeltest::FadeTime> : EnumCountTraits<3>
 {
     static const std::vector<EnumName>* names()
     {
@@ -31,7 +37,10 @@ struct EnumStateTraits<labeltest::FadeTime> : EnumCountTraits<3>
         return &list;
     }
 };
+} // namespace lullspan
 
+namespace lullspan::RingGradientLabelTest
+{
 namespace
 {
 constexpr float pi = juce::MathConstants<float>::pi;
@@ -135,7 +144,9 @@ TEST (GradientElement, BordersAndCornersChooseWhatIsFilled)
         EXPECT_EQ (f.element->hasBorderInset(), c.hasBorders) << c.name;
         EXPECT_EQ (f.element->getArea(), c.area) << c.name;
         if (c.rounded)
+        {
             EXPECT_EQ (f.element->getRoundedShape().getBounds(), c.area) << c.name;
+        }
     }
 
     // The half-smaller-side radius turns the short sides into half circles:
@@ -290,4 +301,4 @@ TEST (LabelElement, PreferredSizeIsTheTextPlusBordersAndTwoPixels)
     EXPECT_EQ (empty.getPreferredSize(), std::optional<juce::Point<int>> ({ 12, 2 }));
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::RingGradientLabelTest

@@ -10,7 +10,7 @@
 #include <cfloat>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::StateColourTest
 {
 namespace
 {
@@ -257,4 +257,4 @@ TEST (Box, TransparentColourPaintsNothing)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::StateColourTest

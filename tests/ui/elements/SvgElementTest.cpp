@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::SvgElementTest
 {
 namespace
 {
@@ -122,4 +122,4 @@ TEST (SvgElement, AStateChangeOnlySwapsWhichImageIsVisible)
         EXPECT_EQ (svgs[i]->getPosition(), positions[i]);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::SvgElementTest

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::BufferedImageHandlerTest
 {
 namespace
 {
@@ -59,4 +59,4 @@ TEST (BufferedImageHandler, ForgetsDeletedMembers)
 }
 
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::BufferedImageHandlerTest

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::DeviceRasterCacheTest
 {
 namespace
 {
@@ -116,4 +116,4 @@ TEST (DeviceRasterCache, RasterisesOncePerScaleSizeAndRepaintRequest)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::DeviceRasterCacheTest

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace lullspan
+namespace lullspan::UnderlayCacheTest
 {
 namespace
 {
@@ -294,4 +294,4 @@ TEST (UnderlayCache, LetsGoOfItsParentWhenDeleted)
     screen.face.repaint();
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::UnderlayCacheTest

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::ControlLayoutTest
 {
 namespace
 {
@@ -151,4 +151,4 @@ TEST (LambdaControlLayout, FunctionsReachTheChildrenThroughTheLayout)
     parent.removeChildComponent (&control);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::ControlLayoutTest

@@ -9,7 +9,7 @@
 // each drawing operation rendered into images at 100 % and 200 %, probed at
 // the rectangles the drawing rules give.
 
-namespace lullspan
+namespace lullspan::BwLookAndFeelTest
 {
 namespace
 {
@@ -155,7 +155,9 @@ TEST (BwLookAndFeel, IdealSizes)
         lf.getIdealPopupMenuItemSize (k.text, k.separator, k.standardHeight, w, h);
         EXPECT_EQ (h, k.height) << k.text;
         if (k.width >= 0)
+        {
             EXPECT_EQ (w, k.width) << k.text;
+        }
     }
 }
 
@@ -408,4 +410,4 @@ TEST (BwLookAndFeel, BackgroundAndColumnSeparators)
     EXPECT_EQ (lf.getPopupMenuBorderSize(), 0);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::BwLookAndFeelTest

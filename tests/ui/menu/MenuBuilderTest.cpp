@@ -9,7 +9,7 @@
 
 #include <map>
 
-namespace lullspan
+namespace lullspan::MenuBuilderTest
 {
 namespace
 {
@@ -288,4 +288,4 @@ TEST (MainMenuBuilder, KeepsFillersPerSectionInOrder)
     EXPECT_EQ (MainMenuBuilder::getSectionTitles()[11], "");
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::MenuBuilderTest

@@ -5,7 +5,7 @@
 // A column of menu rows in every kind the look-and-feel draws, on the menu
 // background with the product's colours, saved as PNG at 100 % and 200 %.
 
-namespace lullspan
+namespace lullspan::MenuSnapshotTest
 {
 namespace
 {
@@ -112,4 +112,4 @@ TEST (MenuSnapshot, EveryRowKindAtBothScales)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::MenuSnapshotTest

@@ -1,4 +1,5 @@
 #include "ui/menu/MenuTestServices.h"
+#include "support/MessageLoopStep.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +7,7 @@
 // called as JUCE calls them for a new menu window, on plain components that
 // stand in for the windows.
 
-namespace juce
-{
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
-
-namespace lullspan
+namespace lullspan::MenuWindowTrackingTest
 {
 namespace
 {
@@ -185,4 +181,4 @@ TEST_F (MenuWindowTracking, ADestroyedLookAndFeelLeavesItsWindowsAlone)
     window.setBounds (0, 0, 10, 10);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::MenuWindowTrackingTest

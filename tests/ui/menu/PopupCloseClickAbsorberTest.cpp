@@ -3,6 +3,7 @@
 #include "ui/menu/MenuTestServices.h"
 #include "ui/menu/PopupCloseClickAbsorber.h"
 #include "ui/support/SyntheticMouse.h"
+#include "support/MessageLoopStep.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,7 @@
 // under Xvfb): the target's tip while the layer is up, the close listener it
 // leaves on the target, the hit predicate and the deferred close.
 
-namespace juce
-{
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
-
-namespace lullspan
+namespace lullspan::PopupCloseClickAbsorberTest
 {
 namespace
 {
@@ -130,4 +126,4 @@ TEST (PopupCloseClickAbsorber, AMenuClosedWithoutAPressClosesTheLayerOnce)
     pumpMessages (150); // the window's delayed focus step finds it gone
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::PopupCloseClickAbsorberTest

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <limits>
 
-namespace lullspan
+namespace lullspan::RangeSliderControlTest
 {
 namespace
 {
@@ -412,4 +412,4 @@ TEST_F (SliderFixture, BarWarpWithoutASpanGoesToTheMiddle)
     EXPECT_EQ (lastMoveInSlider(), juce::Point<float> (90.0f + 7.0f, 10.0f));
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::RangeSliderControlTest

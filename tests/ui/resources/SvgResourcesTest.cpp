@@ -2,7 +2,7 @@
 
 #include "EmbeddedSvgs.h"
 
-namespace lullspan::test
+namespace lullspan::test::SvgResourcesTest
 {
 namespace
 {
@@ -35,7 +35,6 @@ namespace
         for (auto* child : e.getChildIterator())
             expectSelfContained (*child, name);
     }
-} // namespace
 
 TEST (SvgResources, EveryImageIsEmbeddedAndParses)
 {
@@ -277,4 +276,5 @@ TEST (SvgResources, ImagesWithoutJoinedAlphaHaveNoTransparentParts)
         forEachColour (*drawable, [] (juce::Colour& c) { EXPECT_EQ (c.getAlpha(), 0xff) << c.toDisplayString (true); });
     }
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::SvgResourcesTest

@@ -5,7 +5,7 @@
 // PNG snapshots of the images for review: each image at 100 % and 200 % in the
 // colours the editor gives it, and the main screen assembled from them at the
 // places its controls take, to check that wells, icons and texts line up.
-namespace lullspan::test
+namespace lullspan::test::SvgSnapshotTest
 {
 namespace
 {
@@ -200,7 +200,6 @@ namespace
                        : Palette { { 1, 0xff454545 }, { 2, 0x00ffffff }, { 3, 0x99ffffff } });
         return image;
     }
-} // namespace
 
 TEST (SvgSnapshots, EveryImageAtBothScales)
 {
@@ -289,4 +288,5 @@ TEST (SvgSnapshots, MainScreenAssembled)
                                    dir.getChildFile (juce::String ("main_screen_") + (powerOn ? "on_" : "off_")
                                                      + juce::String ((int) (scale * 100)) + ".png")));
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::SvgSnapshotTest

@@ -5,7 +5,7 @@
 // Every drawing mode of the oscilloscope, fed a 120 bpm click through the
 // real capture, saved as PNG at 100 % and 200 % on a dark ground for review.
 
-namespace lullspan
+namespace lullspan::OscilloscopeSnapshotTest
 {
 namespace
 {
@@ -77,4 +77,4 @@ TEST (OscilloscopeSnapshot, EveryModeAtBothScales)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::OscilloscopeSnapshotTest

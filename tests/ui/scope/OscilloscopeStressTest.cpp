@@ -10,7 +10,7 @@
 // mode, the trace rewriting intensities as it fades them. Run under
 // ThreadSanitizer: every field the two threads share must be atomic.
 
-namespace lullspan
+namespace lullspan::OscilloscopeStressTest
 {
 namespace
 {
@@ -67,4 +67,4 @@ TEST (StressOscilloscope, CapturesWhileTheMessageThreadResizesAndPaints)
     EXPECT_LE (rig.buffer.columnCount.load(), OscilloscopeBuffer::defaultColumns);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::OscilloscopeStressTest

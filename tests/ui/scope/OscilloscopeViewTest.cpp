@@ -12,7 +12,7 @@
 // and non-finite columns, the overlaid band's alpha, the decibel mapping and
 // the trace's fading.
 
-namespace lullspan
+namespace lullspan::OscilloscopeViewTest
 {
 namespace
 {
@@ -133,7 +133,9 @@ TEST (OscilloscopeView, DrawsNothingButTheClearLineUntilTheFeedHasReset)
         // Resetting: at most the one-pixel clear line at the centre.
         EXPECT_EQ (coverage (image, 40), lineWhenClear ? 1 : 0);
         if (lineWhenClear)
+        {
             EXPECT_GT (image.getPixelAt (40, 32).getAlpha(), 0);
+        }
 
         rig.adoptReset(); // the audio side clears every column
         EXPECT_EQ (rig.buffer.left[10].written.load(), 0.0f);
@@ -476,4 +478,4 @@ TEST (OscilloscopeView, SharedFieldsAreLockFree)
     EXPECT_TRUE (buffer.left[0].written.is_lock_free());
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::OscilloscopeViewTest

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-namespace lullspan
+namespace lullspan::EditorServicesTest
 {
 namespace
 {
@@ -190,9 +190,9 @@ TEST (OpenGlHandler, SwitchesBufferingOn)
 }
 
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::EditorServicesTest
 
-namespace lullspan
+namespace lullspan::EditorServicesTest
 {
 namespace
 {
@@ -220,4 +220,4 @@ TEST (EditorDomainTeardown, CachesCloseWithTheDomainAndTheirImagesOutliveThem)
     EXPECT_EQ (canvas.getPixelAt (4, 4), juce::Colour (0xff00ff00));
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::EditorServicesTest

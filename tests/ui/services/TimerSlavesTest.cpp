@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::TimerSlavesTestCases
 {
 namespace
 {
@@ -158,4 +158,4 @@ TEST_F (TimerSlavesTest, ASlaveCreatedAndDestroyedInsideOneTickIsNeverTicked)
 }
 
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::TimerSlavesTestCases

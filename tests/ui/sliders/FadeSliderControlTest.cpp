@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace lullspan
+namespace lullspan::FadeSliderControlTest
 {
 namespace
 {
@@ -263,4 +263,4 @@ TEST (FadeSliderControl, TheReleasePutsThePointerOnTheHandle)
     EXPECT_EQ (f.spy.ends, 1);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::FadeSliderControlTest

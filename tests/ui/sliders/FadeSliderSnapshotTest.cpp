@@ -8,7 +8,7 @@
 // rendered at 100 % and 200 % and probed at the ramp corner, the strip and
 // the line.
 
-namespace lullspan
+namespace lullspan::FadeSliderSnapshotTest
 {
 namespace
 {
@@ -73,4 +73,4 @@ TEST (FadeSliderSnapshot, RampHandleAndProgressLine)
             }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::FadeSliderSnapshotTest

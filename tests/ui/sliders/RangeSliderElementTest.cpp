@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::RangeSliderElementTest
 {
 namespace
 {
@@ -127,7 +127,9 @@ TEST (RangeSliderElement, HandlesFollowTheValuesAndSitBesideEachOtherAtTheMinimu
         EXPECT_NEAR (RangeFixture::centreOf (f.element->getHighHandle()).x, highPos - 2.0f, 1.0f) << l << "-" << h;
         EXPECT_NEAR (RangeFixture::centreOf (f.element->getLowHandle()).y, 14.5f, 1.0f);
         if (l >= h)
+        {
             EXPECT_EQ (highPos - lowPos, 14 + 8) << "hs + mm at the minimum distance";
+        }
     }
 }
 
@@ -202,4 +204,4 @@ TEST (RangeSliderElementSnapshot, StripBarAndHandlesAtSeveralRangesAndZones)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::RangeSliderElementTest

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::StylesCacheTest
 {
 namespace
 {
@@ -28,7 +28,6 @@ EditorTestServices::Options withoutStyles()
     options.registerStyles = false;
     return options;
 }
-} // namespace
 
 TEST (StylesCache, ARoleRunsOncePerGenerationAndEveryResolutionGetsTheSameSet)
 {
@@ -173,4 +172,5 @@ TEST (StylesCache, ACacheGoneBeforeTheTableIsRegisteredIsNotFilled)
     services.registerStyles();
     EXPECT_EQ (services.getCache().getStyles(), &services.getStyles());
 }
-} // namespace lullspan
+} // namespace
+} // namespace lullspan::StylesCacheTest

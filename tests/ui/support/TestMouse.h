@@ -2,16 +2,11 @@
 
 #include "ui/drag/MouseMovableMouseListener.h"
 #include "ui/mouse/BwMouse.h"
+#include "support/MessageLoopStep.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <vector>
-
-namespace juce
-{
-// JUCE's own step of the message loop; the tests' thread is the message thread.
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
 
 namespace lullspan::test
 {

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace lullspan
+namespace lullspan::SvgTest
 {
 namespace
 {
@@ -391,4 +391,4 @@ TEST (SvgsHandler, LoadsHiddenChildrenShowsOneAndRecoloursAll)
     EXPECT_EQ (shapesOf (*handler.getSvgs()[1])[0]->getFill().colour.getARGB(), 0xffffffffu);
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::SvgTest

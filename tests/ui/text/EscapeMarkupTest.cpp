@@ -3,7 +3,9 @@
 #include "ui/text/EscapeMarkup.h"
 #include "ui/text/TextMarkup.h"
 
-namespace lullspan::test
+namespace lullspan::test::EscapeMarkupTest
+{
+namespace
 {
 // An escaped value parses back to one plain run holding the value itself.
 TEST (EscapeMarkup, AValueShowsAsWrittenInsideMarkup)
@@ -33,4 +35,5 @@ TEST (EscapeMarkup, AValueShowsAsWrittenInsideMarkup)
     EXPECT_EQ (escapeMarkup ("a[b|c]d^"), "a^[b^|c^]d^^");
     EXPECT_EQ (escapeMarkup (""), "");
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::EscapeMarkupTest

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::HangingIndentTest
 {
 namespace
 {
@@ -83,7 +83,9 @@ TEST (HangingIndent, WrappedItemsGoOnUnderTheirText)
             joined << line.text;
             EXPECT_LE (line.right, width + 0.01f);
             if (i > 0)
+            {
                 EXPECT_NEAR (line.baseline - lines[i - 1].baseline, font.getHeight(), 0.01f);
+            }
             const int paragraph = paragraphStart (report, line.start);
             const bool continues = line.start != paragraph;
             if (continues && isListItemAt (report, paragraph))
@@ -179,8 +181,12 @@ TEST (HangingIndent, ATextElementIndentsItemsAndTheirLinks)
         }
     EXPECT_TRUE (onFurtherLine);
     for (const auto& line : drawnLines (layout, text.getAttributedText().getText()))
+    {
         if (line.start > 12) // past "Warnings:\n- "
+        {
             EXPECT_NEAR (line.left, indent, 0.01f) << line.text;
+        }
+    }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::HangingIndentTest

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-namespace lullspan
+namespace lullspan::LongWordBreakingTest
 {
 namespace
 {
@@ -70,7 +70,9 @@ TEST (LongWordBreaking, EveryLineFitsAndNoCharacterIsLost)
             joined << line.text;
             // One character that is wider than the line goes alone.
             if (line.text.trimEnd().length() > 1)
+            {
                 EXPECT_LE (line.right, c.width + 0.01f) << line.text;
+            }
         }
         EXPECT_EQ (joined, c.text);
     }
@@ -89,7 +91,9 @@ TEST (LongWordBreaking, WordsThatFitAreLeftWhole)
     for (const auto& line : linesOf (layout, mixed))
         for (const auto* word : { "alpha", "beta", "gamma", "delta" })
             if (line.text.contains (juce::String (word).substring (0, 2)))
+            {
                 EXPECT_TRUE (line.text.contains (word)) << line.text;
+            }
 }
 
 TEST (LongWordBreaking, FontsAndColoursOfTheStretchesStay)
@@ -145,4 +149,4 @@ TEST (LongWordBreaking, ATextElementShowsALongWordWhole)
         EXPECT_TRUE (text.getLocalBounds().contains (r)) << r.toString();
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::LongWordBreakingTest

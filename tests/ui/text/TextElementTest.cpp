@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::TextElementTest
 {
 namespace
 {
@@ -91,11 +91,12 @@ TEST (TextElement, StagesRunOnlyFromTheFirstOneAChangeAffects)
     const auto ranSince = [&]
     {
         std::vector<int> ran;
-        for (int s = 0; s < TextElement::stageCount; ++s)
+        for (std::size_t s = 0; s < before.size(); ++s)
         {
-            if (text.getStageRunCount (s) != before[(size_t) s])
-                ran.push_back (s);
-            before[(size_t) s] = text.getStageRunCount (s);
+            const int stage = static_cast<int> (s);
+            if (text.getStageRunCount (stage) != before[s])
+                ran.push_back (stage);
+            before[s] = text.getStageRunCount (stage);
         }
         return ran;
     };
@@ -316,4 +317,4 @@ TEST (LinkRegionClickHandler, RegionsClicksAndCursor)
     EXPECT_EQ (row.opened, juce::StringArray ({ "https://example.org/manual" }));
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::TextElementTest

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::TextMarkupTest
 {
 namespace
 {
@@ -60,4 +60,4 @@ TEST (TextMarkup, RunsOfMarkedUpTexts)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::TextMarkupTest

@@ -10,7 +10,7 @@
 
 // A wrapped text with two links, the second hovered, at 100 % and 200 %.
 
-namespace lullspan
+namespace lullspan::TextSnapshotTest
 {
 namespace
 {
@@ -95,4 +95,4 @@ TEST (TextSnapshot, AWrappedTextWithAHoveredLink)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::TextSnapshotTest

@@ -12,7 +12,7 @@
 // The tip strip with a text that fits, and with one that scrolls, at three
 // points of the scroll cycle, at 100 % and 200 %.
 
-namespace lullspan
+namespace lullspan::TipViewSnapshotTest
 {
 namespace
 {
@@ -107,9 +107,13 @@ TEST (TipViewSnapshot, FittingAndScrollingTexts)
             const auto image = test::saveSnapshot (s.view, scale, p.name);
             // Under a fully shown fade the edge column is the strip's colour.
             if (state.leftBlend == 15)
+            {
                 EXPECT_EQ (brightPixels (image, 0), 0) << p.name;
+            }
             if (state.rightBlend == 15)
+            {
                 EXPECT_EQ (brightPixels (image, image.getWidth() - 1), 0) << p.name;
+            }
             // Some text is visible in the middle of the strip.
             int bright = 0;
             for (int x = image.getWidth() / 4; x < image.getWidth() * 3 / 4; ++x)
@@ -120,4 +124,4 @@ TEST (TipViewSnapshot, FittingAndScrollingTexts)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::TipViewSnapshotTest

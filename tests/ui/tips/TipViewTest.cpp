@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::TipViewTest
 {
 namespace
 {
@@ -293,4 +293,4 @@ TEST (TipView, TheViewAndItsQueueMayGoInEitherOrder)
     }
 }
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::TipViewTest

@@ -5,6 +5,8 @@
 #include <new>
 
 #include <dlfcn.h>
+#include <malloc.h>
+#include <stdlib.h>
 
 // glibc's own entry points, which the definitions below pass on to.
 extern "C"

@@ -39,6 +39,11 @@ public:
     /** The outcome of a load. */
     struct Result
     {
+        Result() = default;
+        Result (const Result&) = default;
+        Result (Result&&) = default;
+        Result& operator= (const Result&) = default;
+        Result& operator= (Result&&) = default;
         virtual ~Result() = default;
 
         bool ok = false;

@@ -158,9 +158,9 @@ PluginStateTransmitter::PluginStateTransmitter (const ServiceProvider& providerT
 
 PluginStateTransmitter::~PluginStateTransmitter() = default;
 
-PluginStateTransmitter& PluginStateTransmitter::create (const ServiceProvider& provider)
+PluginStateTransmitter& PluginStateTransmitter::create (const ServiceProvider& serviceProvider)
 {
-    return provider.addService (ServiceDomain::Shared, std::make_unique<PluginStateTransmitter> (provider), "PluginStateTransmitter");
+    return serviceProvider.addService (ServiceDomain::Shared, std::make_unique<PluginStateTransmitter> (serviceProvider), "PluginStateTransmitter");
 }
 
 std::shared_ptr<PluginStateBase> PluginStateTransmitter::createState() const

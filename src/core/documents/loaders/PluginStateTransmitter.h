@@ -92,7 +92,7 @@ public:
 
     /** Creates the transmitter of an instance and registers it, owned, as
         "PluginStateTransmitter" in the shared domain. */
-    static PluginStateTransmitter& create (const ServiceProvider& provider);
+    static PluginStateTransmitter& create (const ServiceProvider& serviceProvider);
 
     //==============================================================================
     /** Appends the document of the request's state, taken from the running

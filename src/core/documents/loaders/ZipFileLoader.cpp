@@ -19,13 +19,13 @@ PluginStateLoader::Result PluginStateTransmitter::ZipFileLoader::load (const Req
     if (! canLoad (request))
         return result;
 
-    const auto& limits = transmitter.getLimits();
-    const auto wrapped = openWrappedChunk (request, DocumentMarkers::zipArchive, limits, result);
+    const auto& documentLimits = transmitter.getLimits();
+    const auto wrapped = openWrappedChunk (request, DocumentMarkers::zipArchive, documentLimits, result);
 
     if (! wrapped)
         return result;
 
-    const auto entry = readZipEntry (wrapped->payload, wrapped->size, DocumentMarkers::archiveEntry, limits.maxDocumentBytes);
+    const auto entry = readZipEntry (wrapped->payload, wrapped->size, DocumentMarkers::archiveEntry, documentLimits.maxDocumentBytes);
 
     if (! entry.found)
     {

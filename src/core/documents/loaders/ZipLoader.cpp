@@ -20,14 +20,14 @@ PluginStateLoader::Result PluginStateTransmitter::ZipLoader::load (const Request
     if (! canLoad (request))
         return result;
 
-    const auto& limits = transmitter.getLimits();
-    const auto wrapped = openWrappedChunk (request, DocumentMarkers::zlibStream, limits, result);
+    const auto& documentLimits = transmitter.getLimits();
+    const auto wrapped = openWrappedChunk (request, DocumentMarkers::zlibStream, documentLimits, result);
 
     if (! wrapped)
         return result;
 
     juce::MemoryBlock inflated;
-    const auto inflate = inflateZlibBounded (wrapped->payload, wrapped->size, limits.maxDocumentBytes, inflated);
+    const auto inflate = inflateZlibBounded (wrapped->payload, wrapped->size, documentLimits.maxDocumentBytes, inflated);
 
     if (inflate.failed() || inflated.isEmpty())
     {

@@ -6,7 +6,7 @@
 
 namespace lullspan
 {
-AudioModificationDispatcher::Data::Data (StateModel& subtreeRoot) : node (&subtreeRoot)
+AudioModificationDispatcher::Data::Data (StateModel& subtreeRoot)
 {
     subtreeRoot.addListener (this);
 }

@@ -40,9 +40,6 @@ public:
         void stateChanged (StateUpdateContext context, StateModel& node) override;
 
         int pendingAcknowledgements = 0;
-
-    private:
-        StateModel* node;
     };
 
     // disposer: the audio copy's disposer node; ownFactory: the audio

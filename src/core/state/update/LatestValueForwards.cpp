@@ -15,7 +15,7 @@ class LatestValueForwards::ForwardTask final : public StateModelUpdateFactory::S
 public:
     ForwardTask (Slot& owner, int nodeIndex) noexcept : slot (owner) { index = nodeIndex; }
 
-    void runOn (StateModelUpdateFactory::Context& target) override;
+    void runOn (StateModelUpdateFactory::Context& targetContext) override;
     void recycle() override {}
 
 private:
@@ -83,14 +83,14 @@ struct LatestValueForwards::Slot
     int nextTask = 0;
 };
 
-void LatestValueForwards::ForwardTask::runOn (StateModelUpdateFactory::Context& target)
+void LatestValueForwards::ForwardTask::runOn (StateModelUpdateFactory::Context& targetContext)
 {
     // Cleared before the value is read: a value stored from now on queues
     // the other task and is never lost. A read-modify-write, so that every
     // value stored before a post that found this task queued is seen.
     slot.queued.exchange (false, std::memory_order_acq_rel);
     slot.load (*this);
-    StateModelSimpleModificationUpdate::runOn (target);
+    StateModelSimpleModificationUpdate::runOn (targetContext);
 }
 
 //==============================================================================

@@ -71,7 +71,7 @@ AudioEditorBase::AudioEditorBase (const ServiceProvider& p, AudioProcessorBase& 
       updateCheck (p.getService<UpdateCheck> (ServiceDomain::Shared, "UpdateCheck")),
       productFactory (p.getService<ProductFactoryBase> (ServiceDomain::Shared, "ProductFactoryBase")),
       preferences (p.getService<Preferences> (ServiceDomain::Shared, "Preferences")),
-      processor (p.getService<AudioProcessorBase> (ServiceDomain::Audio, "AudioProcessorBase")),
+      processorBase (p.getService<AudioProcessorBase> (ServiceDomain::Audio, "AudioProcessorBase")),
       dawParameterHandler (p.getService<DawParameterHandler> (ServiceDomain::Audio, "DawParameterHandler")),
       eventFactory (p.getService<EventFactory> (ServiceDomain::Editor, "EventFactory")),
       uiFactory (p.getService<UiFactory> (ServiceDomain::Editor, "UiFactory")),
@@ -109,13 +109,13 @@ void AudioEditorBase::attachOpenGl()
     // Software drawing here: where no GL context can be made, JUCE's X11
     // attachment paints nothing instead of falling back, and every attach
     // leaks the X visual it picks.
-    return;
-   #endif
+   #else
     if (openGlContext != nullptr)
         openGlContext->detach();
     openGlContext = std::make_unique<juce::OpenGLContext>();
     openGlContext->setOpenGLVersionRequired (juce::OpenGLContext::openGL3_2);
     openGlContext->attachTo (*this);
+   #endif
 }
 
 void AudioEditorBase::deleteChildren()
@@ -175,7 +175,7 @@ void AudioEditorBase::setScaleFactor (float newScale)
 void AudioEditorBase::init (std::function<void()> afterStart)
 {
     juce::MessageManager::callAsync (
-        [weak = juce::Component::SafePointer<AudioEditorBase> (this), afterStart = std::move (afterStart)]
+        [weak = juce::Component::SafePointer<AudioEditorBase> (this), then = std::move (afterStart)]
         {
             auto* editor = weak.getComponent();
             if (editor == nullptr)
@@ -183,8 +183,8 @@ void AudioEditorBase::init (std::function<void()> afterStart)
             Texts::instance().reload();
             editor->attachOpenGl();
             editor->uiFactory->setupLookAndFeel();
-            if (afterStart)
-                afterStart();
+            if (then)
+                then();
         });
 }
 

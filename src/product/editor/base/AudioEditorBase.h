@@ -106,7 +106,7 @@ protected:
     UpdateCheck* updateCheck;
     ProductFactoryBase* productFactory;
     Preferences* preferences;
-    AudioProcessorBase* processor;
+    AudioProcessorBase* processorBase;
     DawParameterHandler* dawParameterHandler;
     EventFactory* eventFactory;
     UiFactory* uiFactory;

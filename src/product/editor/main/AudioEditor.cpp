@@ -57,7 +57,7 @@ AudioEditor::AudioEditor (const ServiceProvider& p, AudioProcessorBase& processo
     : AudioEditorBase (p, processorToUse),
       sharedObjects (p.getService<SharedObjects> (ServiceDomain::Shared, "SharedObjects")),
       transmitter (p.getService<PluginStateTransmitter> (ServiceDomain::Shared, "PluginStateTransmitter")),
-      pluginState (static_cast<PluginState*> (AudioEditorBase::pluginState))
+      productState (static_cast<PluginState*> (AudioEditorBase::pluginState))
 {
     applySavedZoom();
     init ([this]
@@ -77,10 +77,10 @@ AudioEditor::~AudioEditor()
 void AudioEditor::afterStart()
 {
     createUi();
-    if (auto* dispatcher = getDispatcher())
+    if (auto* events = getDispatcher())
     {
-        dispatcher->addResponder (this, EventId::PlaybackStarted);
-        dispatcher->addResponder (this, EventId::PlaybackStopped);
+        events->addResponder (this, EventId::PlaybackStarted);
+        events->addResponder (this, EventId::PlaybackStopped);
     }
     applySavedZoom();
     getServiceProvider().addServiceRef<EditorFrame> (ServiceDomain::Editor, *this, "AudioEditorBase");
@@ -124,7 +124,7 @@ void AudioEditor::createUi()
     MainView::addRevertEntry (builder, [this] { revertToDefaultSettings(); });
 
     std::vector<std::unique_ptr<StateListener>> listeners;
-    controls = MainView::build (services, *mainScreen, *pluginState, *sharedObjects, listeners);
+    controls = MainView::build (services, *mainScreen, *productState, *sharedObjects, listeners);
     for (auto& listener : listeners)
         stateListeners.add (listener.release());
 

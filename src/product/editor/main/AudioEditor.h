@@ -70,7 +70,7 @@ private:
 
     SharedObjects* sharedObjects;
     PluginStateTransmitter* transmitter;
-    PluginState* pluginState;
+    PluginState* productState;
     MainScreen* mainScreen = nullptr;
     juce::OwnedArray<StateListener> stateListeners;
     // The components belong to the main screen; the editor keeps pointers.

@@ -56,12 +56,12 @@ AttributeList ProductStyles::knobValueStyle() const { return withJustification (
 
 AttributeList ProductStyles::fadeSliderStyle() const
 {
-    using Fade = FadeSliderControlAttributes;
-    return { { Fade::BACK, argb (0x1affffff) },
-             { Fade::FADE_LINE, argb (0x80ffffff) },
-             { Fade::HANDLE, handlePalette() },
-             { Fade::HANDLE_OVER, handlePalette() },
-             { Fade::HANDLE_DOWN, handlePalette() } };
+    using FadeSlider = FadeSliderControlAttributes;
+    return { { FadeSlider::BACK, argb (0x1affffff) },
+             { FadeSlider::FADE_LINE, argb (0x80ffffff) },
+             { FadeSlider::HANDLE, handlePalette() },
+             { FadeSlider::HANDLE_OVER, handlePalette() },
+             { FadeSlider::HANDLE_DOWN, handlePalette() } };
 }
 
 AttributeList ProductStyles::rangeSliderStyle() const

@@ -217,8 +217,8 @@ Controls build (const ServiceProvider& p, juce::Component& screen, PluginState& 
 void addRevertEntry (MainMenuBuilder& builder, std::function<void()> revert)
 {
     LULLSPAN_ASSERT_MESSAGE_THREAD;
-    builder.addToSection (presetSection, [revert = std::move (revert)] (CallbackPopupMenu& menu) {
-        menu.addItem (revert, "Revert to Default Settings", true, false);
+    builder.addToSection (presetSection, [revertToDefaults = std::move (revert)] (CallbackPopupMenu& menu) {
+        menu.addItem (revertToDefaults, "Revert to Default Settings", true, false);
     });
 }
 } // namespace lullspan::MainView

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::StateDocumentContainersTest
 {
 namespace
 {
@@ -196,4 +196,4 @@ TEST (ZipArchiveEntry, FindsTheEntryIgnoringCaseAndBoundsItsContent)
 }
 
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::StateDocumentContainersTest

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::ValueTreeStreamReaderTest
 {
 namespace
 {
@@ -203,4 +203,4 @@ TEST (ValueTreeStreamReader, DefaultLimitsSurviveAMillionNestingLevelsInFewBytes
 }
 
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::ValueTreeStreamReaderTest

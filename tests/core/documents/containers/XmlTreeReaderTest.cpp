@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::XmlTreeReaderTest
 {
 namespace
 {
@@ -164,4 +164,4 @@ TEST (XmlStructureCheck, CountsNestingByTagsNotByCharactersInsideValues)
 }
 
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::XmlTreeReaderTest

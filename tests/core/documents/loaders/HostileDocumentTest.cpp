@@ -4,7 +4,7 @@
 
 #include <random>
 
-namespace lullspan::test
+namespace lullspan::test::HostileDocumentTest
 {
 namespace
 {
@@ -171,4 +171,4 @@ TEST_F (HostileDocuments, RandomBytesNeverPassAsADocument)
 }
 
 } // namespace
-} // namespace lullspan::test
+} // namespace lullspan::test::HostileDocumentTest

@@ -2,7 +2,7 @@
 
 #include "texts/Texts.h"
 
-namespace lullspan::test
+namespace lullspan::test::LegacyBankStateLoaderTestCases
 {
 namespace
 {
@@ -93,4 +93,4 @@ TEST_F (LegacyBankStateLoaderTest, RefusedOrShortRecordsFailWithoutReadingPastTh
 }
 
 } // namespace
-} // namespace lullspan::test
+} // namespace lullspan::test::LegacyBankStateLoaderTestCases

@@ -1,19 +1,13 @@
 #include "core/documents/loaders/MessageThreadSnapshot.h"
 #include "core/state/leaves/SimpleStateModel.h"
+#include "support/MessageLoopStep.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
-namespace juce
-{
-// JUCE's own dispatch step (defined with its message loop); the tests run on
-// the message thread and pump it while another thread waits.
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
-
-namespace lullspan
+namespace lullspan::MessageThreadSnapshotTest
 {
 namespace
 {
@@ -114,4 +108,4 @@ TEST (MessageThreadSnapshot, ABusyMessageThreadGivesTheMostRecentEarlierCopy)
 }
 
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::MessageThreadSnapshotTest

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-namespace lullspan::test
+namespace lullspan::test::PluginStateTransmitterLoadTest
 {
 namespace
 {
@@ -354,7 +354,9 @@ TEST_F (PluginStateTransmitterLoad, ANonFiniteValueRefusesTheDocumentWhole)
                     // Nothing to refuse when the text reads as a number; if it
                     // is refused, it is for the same reason.
                     if (! result.ok)
+                    {
                         EXPECT_EQ (result.errors, d.errors);
+                    }
                     continue;
                 }
 
@@ -376,4 +378,4 @@ TEST_F (PluginStateTransmitterLoad, ANonFiniteValueRefusesTheDocumentWhole)
 }
 
 } // namespace
-} // namespace lullspan::test
+} // namespace lullspan::test::PluginStateTransmitterLoadTest

@@ -2,7 +2,7 @@
 
 #include "texts/Texts.h"
 
-namespace lullspan::test
+namespace lullspan::test::PluginStateTransmitterReportTest
 {
 namespace
 {
@@ -73,4 +73,4 @@ TEST_F (PluginStateTransmitterReport, AFailedLoadLeavesTheRunningStateAlone)
 }
 
 } // namespace
-} // namespace lullspan::test
+} // namespace lullspan::test::PluginStateTransmitterReportTest

@@ -1,19 +1,13 @@
 #include "core/documents/support/TransmitterFixture.h"
 
 #include "core/state/model/StateChangeWatch.h"
+#include "support/MessageLoopStep.h"
 
 #include <atomic>
 #include <functional>
 #include <thread>
 
-namespace juce
-{
-// JUCE's own dispatch step (defined with its message loop); the tests run on
-// the message thread and pump it while a save waits on another thread.
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
-
-namespace lullspan::test
+namespace lullspan::test::PluginStateTransmitterThreadTest
 {
 namespace
 {
@@ -144,4 +138,4 @@ TEST_F (PluginStateTransmitterThreads, AChangeWatchSeesEveryNodeAndNothingElse)
 }
 
 } // namespace
-} // namespace lullspan::test
+} // namespace lullspan::test::PluginStateTransmitterThreadTest

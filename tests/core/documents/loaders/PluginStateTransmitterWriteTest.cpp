@@ -4,7 +4,7 @@
 #include "core/documents/containers/ValueTreeStreamReader.h"
 #include "core/documents/containers/ZipArchiveEntry.h"
 
-namespace lullspan::test
+namespace lullspan::test::PluginStateTransmitterWriteTest
 {
 namespace
 {
@@ -176,4 +176,4 @@ TEST_F (PluginStateTransmitterWrite, WritesTheRunningStateAndAppendsToTheBlock)
 }
 
 } // namespace
-} // namespace lullspan::test
+} // namespace lullspan::test::PluginStateTransmitterWriteTest

@@ -11,7 +11,7 @@
 
 #include <limits>
 
-namespace lullspan
+namespace lullspan::ValueTreeTranscoderTest
 {
 namespace
 {
@@ -293,9 +293,9 @@ TEST_F (ValueTreeTranscoder, HostileValuesStayWithinTheirTypes)
 }
 
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::ValueTreeTranscoderTest
 
-namespace lullspan
+namespace lullspan::ValueTreeTranscoderTest
 {
 namespace
 {
@@ -321,4 +321,4 @@ TEST (ValueTreeTranscoderSettings, RegistrationEndsWithTheSettings)
 }
 
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::ValueTreeTranscoderTest

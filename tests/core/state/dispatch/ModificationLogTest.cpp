@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace lullspan::test
+namespace lullspan::test::ModificationLogTest
 {
 namespace
 {
@@ -147,4 +147,4 @@ TEST (ModificationLog, TheUserDispatcherRecordsSubtreesThatAskForStepsAndEmpties
     EXPECT_EQ (log->getNumSteps(), 0);
 }
 } // namespace
-} // namespace lullspan::test
+} // namespace lullspan::test::ModificationLogTest

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan::test
+namespace lullspan::test::EnvironmentTest
 {
 namespace
 {
@@ -148,4 +148,4 @@ TEST (StateModelEnvironment, FilePathsReachFlaggedNodesWhoseKeyIsKnown)
     EXPECT_EQ (unflagged.path, "unchanged");
 }
 } // namespace
-} // namespace lullspan::test
+} // namespace lullspan::test::EnvironmentTest

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::LoadingRequesterTest
 {
 namespace
 {
@@ -18,4 +18,4 @@ TEST (LoadingRequester, NamesEveryRequesterAndCallsOthersUnknown)
 }
 
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::LoadingRequesterTest

@@ -12,7 +12,7 @@
 #include <atomic>
 #include <thread>
 
-namespace lullspan::test
+namespace lullspan::test::LatestValueStressTest
 {
 namespace
 {
@@ -66,4 +66,4 @@ TEST (StressLatestValues, NewestValueWinsWhilePostingAndDrainingRunTogether)
     EXPECT_EQ (receiver.queue->getPendingCount(), 0);
 }
 } // namespace
-} // namespace lullspan::test
+} // namespace lullspan::test::LatestValueStressTest

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan::test
+namespace lullspan::test::UpdateFactoryTest
 {
 namespace
 {
@@ -91,7 +91,9 @@ TEST (StateModelUpdateFactory, InformsAndRecordsReachTheirNodeUnlessStale)
         EXPECT_EQ (receiver.holder.item.title.getValue(), stale ? "" : "sent");
         ASSERT_EQ (listener.count(), stale ? 0 : 1);
         if (! stale)
+        {
             EXPECT_EQ (listener.lastContext(), ack);
+        }
     }
 }
 
@@ -308,7 +310,9 @@ TEST (StateModelUpdateFactory, LatestValuesFallBackToPooledUpdatesWhereTheyHaveN
         EXPECT_EQ (copy.queue->getPendingCount(), c.expectedPending);
         copy.drain();
         if (! c.sharedValue)
+        {
             EXPECT_EQ (copy.holder.item.level.getValue(), 3.0f);
+        }
     }
 
     // An index outside the copy's nodes is handed on as before (and then
@@ -320,4 +324,4 @@ TEST (StateModelUpdateFactory, LatestValuesFallBackToPooledUpdatesWhereTheyHaveN
     copy.drain();
 }
 } // namespace
-} // namespace lullspan::test
+} // namespace lullspan::test::UpdateFactoryTest

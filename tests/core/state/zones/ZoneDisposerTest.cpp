@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan::test
+namespace lullspan::test::ZoneDisposerTest
 {
 namespace
 {
@@ -166,4 +166,4 @@ TEST (ZoneDisposer, ZonesAnswerTheirKindAndDisposer)
     EXPECT_EQ (&disposer.getDirectModifier().getZoneContext(), &LocalZoneContext::get());
 }
 } // namespace
-} // namespace lullspan::test
+} // namespace lullspan::test::ZoneDisposerTest

@@ -2,13 +2,9 @@
 
 #include "core/state/plugin/PluginStateBase.h"
 #include "online/UpdateCheck.h"
+#include "support/MessageLoopStep.h"
 
 #include <cstdlib>
-
-namespace juce
-{
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
 
 namespace lullspan::test
 {

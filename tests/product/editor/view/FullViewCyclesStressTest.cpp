@@ -13,7 +13,9 @@
 // oscilloscope and the effect's level the view reads) and automates the
 // band split, and the processor's timer ticks the editor. Built with
 // ThreadSanitizer by the test script.
-namespace lullspan::test
+namespace lullspan::test::FullViewCyclesStressTest
+{
+namespace
 {
 TEST (StressFullViewCycles, OpenAndCloseWhileTheHostProcessesAndAutomates)
 {
@@ -72,4 +74,5 @@ TEST (StressFullViewCycles, OpenAndCloseWhileTheHostProcessesAndAutomates)
     processor.setPlayHead (nullptr);
     EXPECT_EQ (instance.services().getRegistrationCount (ServiceDomain::Editor), 0);
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::FullViewCyclesStressTest

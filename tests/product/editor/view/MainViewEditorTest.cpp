@@ -17,7 +17,7 @@
 #include "ui/sliders/RangeSliderElementLullspan.h"
 #include "ui/menu/MenuHeaderItem.h"
 
-namespace lullspan::test
+namespace lullspan::test::MainViewEditorTest
 {
 namespace
 {
@@ -44,7 +44,6 @@ namespace
             rows.add ((isMenuHeaderItem (it.getItem()) ? "# " : "") + it.getItem().text);
         return rows;
     }
-} // namespace
 
 TEST (MainViewEditor, StartsWithTheControlsColouredByTheEffectsLevel)
 {
@@ -198,4 +197,5 @@ TEST (MainViewEditor, ClosingWithAQuestionOpenLeavesNothingBehind)
     EXPECT_FLOAT_EQ (state.splitLow.getNormalised(), 0.2f);
     folder.deleteRecursively();
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::MainViewEditorTest

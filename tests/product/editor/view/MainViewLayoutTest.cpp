@@ -26,7 +26,7 @@ inline void PrintTo (const Rectangle<int>& r, std::ostream* os) { *os << r.toStr
 // the 500 x 335 space. The expected places follow the view's placement rules:
 // fixed bounds where the layout gives them, otherwise the anchor with the
 // size the rule takes from the component's text or the images it shows.
-namespace lullspan::test
+namespace lullspan::test::MainViewLayoutTest
 {
 namespace
 {
@@ -197,7 +197,6 @@ namespace
         table.insert (table.end(), rest.begin(), rest.end());
         return table;
     }
-} // namespace
 
 TEST (MainViewLayout, EveryControlAndLabelSitsWhereTheLayoutPutsIt)
 {
@@ -272,4 +271,5 @@ TEST (MainViewLayout, KnobsAndValueTextsPlaceTheirInnerParts)
         EXPECT_EQ (text->getElements().front()->getBounds(), text->getLocalBounds());
     }
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::MainViewLayoutTest

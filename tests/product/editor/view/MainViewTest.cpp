@@ -12,7 +12,7 @@
 #include "ui/sliders/FadeSliderControl.h"
 #include "ui/sliders/RangeSliderElementLullspan.h"
 
-namespace lullspan::test
+namespace lullspan::test::MainViewTest
 {
 namespace
 {
@@ -41,7 +41,6 @@ namespace
         std::unique_ptr<StateListener> listener;
     };
 
-} // namespace
 
 TEST (MainView, EveryControlShowsTheStateAfterBuilding)
 {
@@ -200,4 +199,5 @@ TEST (MainView, HostAutomationAfterTheEditorClosedReachesNoFreedListener)
     EXPECT_FLOAT_EQ (s.splitLow.getNormalised(), 0.9f);
 }
 
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::MainViewTest

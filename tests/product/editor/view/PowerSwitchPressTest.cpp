@@ -4,7 +4,9 @@
 #include "ui/controls/FlipControl.h"
 #include "ui/support/SyntheticMouse.h"
 
-namespace lullspan::test
+namespace lullspan::test::PowerSwitchPressTest
+{
+namespace
 {
 // Presses through JUCE's own dispatch (a window peer finds the component
 // under the point; a pen, as JUCE tests whether a mouse is over a component
@@ -79,4 +81,5 @@ TEST (PowerSwitchPress, APressInsideTheRingTogglesAndNeverMovesAFade)
         window.removeChildComponent (f.screen.get());
     }
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::PowerSwitchPressTest

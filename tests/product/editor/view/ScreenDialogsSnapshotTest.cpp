@@ -14,7 +14,7 @@
 #include "ui/support/Snapshots.h"
 #include "ui/svg/UiCache.h"
 
-namespace lullspan::test
+namespace lullspan::test::ScreenDialogsSnapshotTest
 {
 namespace
 {
@@ -82,7 +82,6 @@ namespace
         in.editor = SystemInformationInputs::Editor { 100, 1.0f, { 300, 300 }, { 0, 0, 2560, 1440 } };
         return in;
     }
-} // namespace
 
 TEST (ScreenDialogsSnapshot, SystemInformation)
 {
@@ -130,4 +129,5 @@ TEST (ScreenDialogsSnapshot, PresetErrors)
     ASSERT_EQ (e.layer->getNumChildComponents(), 1);
     e.save ("preset_not_a_preset");
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::ScreenDialogsSnapshotTest

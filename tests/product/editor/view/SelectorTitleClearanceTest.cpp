@@ -3,7 +3,7 @@
 #include "product/editor/view/MainViewFixture.h"
 #include "ui/support/Snapshots.h"
 
-namespace lullspan::test
+namespace lullspan::test::SelectorTitleClearanceTest
 {
 namespace
 {
@@ -29,7 +29,6 @@ namespace
                 return label;
         return nullptr;
     }
-} // namespace
 
 // A selector's title lies over the top of its row: no pixel of the title is
 // also a pixel of the row, with the item under the title selected (its body
@@ -80,4 +79,5 @@ TEST (SelectorTitleClearance, TitlesSitClearOfTheirRowsAtEveryZoom)
     for (const float scale : { 1.0f, 2.0f })
         saveSnapshot (*f.screen, scale, "selector_titles", "editor");
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::SelectorTitleClearanceTest

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan
+namespace lullspan::DocumentConverterTest
 {
 namespace
 {
@@ -150,4 +150,4 @@ TEST (DocumentConverterWrapper, ExposesTheRecordFieldsAtTheirOffsets)
 }
 
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::DocumentConverterTest

@@ -5,7 +5,7 @@
 
 #include <random>
 
-namespace lullspan::test
+namespace lullspan::test::DocumentLoadFuzzReplayTest
 {
 namespace
 {
@@ -128,4 +128,4 @@ TEST (DocumentLoadFuzzReplay, MutatedCorpusDocumentsLoadOrFailCleanly)
 }
 
 } // namespace
-} // namespace lullspan::test
+} // namespace lullspan::test::DocumentLoadFuzzReplayTest

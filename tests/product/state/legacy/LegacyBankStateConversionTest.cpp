@@ -9,7 +9,7 @@
 
 #include <limits>
 
-namespace lullspan
+namespace lullspan::LegacyBankStateConversionTest
 {
 namespace
 {
@@ -75,4 +75,4 @@ TEST (LegacyBankStateConversion, IgnoresAMissingStateOrAShortBank)
 }
 
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::LegacyBankStateConversionTest

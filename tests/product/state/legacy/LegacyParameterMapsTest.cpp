@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace lullspan
+namespace lullspan::LegacyParameterMapsTest
 {
 namespace
 {
@@ -70,4 +70,4 @@ TEST (LegacyParameterMaps, SmoothingIsComputedInSinglePrecisionInTheStoredOrder)
 }
 
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::LegacyParameterMapsTest

@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-namespace lullspan
+namespace lullspan::LegacyProgramNodesTest
 {
 namespace
 {
@@ -171,4 +171,4 @@ TEST (LegacyProgramNodes, AppendsNothingToAnInvalidTree)
 }
 
 } // namespace
-} // namespace lullspan
+} // namespace lullspan::LegacyProgramNodesTest

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lullspan::test
+namespace lullspan::test::ProductDocumentTest
 {
 namespace
 {
@@ -129,4 +129,4 @@ TEST_F (ProductDocument, RefusedAndShortRecordsFailWithAnError)
 }
 
 } // namespace
-} // namespace lullspan::test
+} // namespace lullspan::test::ProductDocumentTest

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace lullspan
+namespace lullspan::ParameterQuantificationTest
 {
 namespace
 {
@@ -12,7 +12,6 @@ const AbstractQuantification& legacy()
 {
     return ParameterQuantification::Provider<ParameterQuantification::Legacy>::getInstance();
 }
-} // namespace
 
 TEST (LegacyQuantification, ValueToIndex)
 {
@@ -71,4 +70,5 @@ TEST (LegacyQuantification, OneSharedInstance)
 {
     EXPECT_EQ (&legacy(), &ParameterQuantification::Provider<ParameterQuantification::Legacy>::getInstance());
 }
-} // namespace lullspan
+} // namespace
+} // namespace lullspan::ParameterQuantificationTest
