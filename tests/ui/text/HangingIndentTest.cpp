@@ -158,6 +158,7 @@ const ItemsCase itemsCases[] {
                                          "wraps somewhere." },
     { "items ending in line breaks", twoItems + "\n\n" },
     { "items with CR LF breaks", twoItems.replace ("\n", "\r\n") },
+    { "a report with a word wider than a line", report },
 };
 
 int blankLinesOf (const std::vector<Drawn>& lines)
