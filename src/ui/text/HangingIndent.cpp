@@ -154,12 +154,12 @@ juce::TextLayout layoutWithHangingIndents (const juce::AttributedString& text, f
                           && start + itemMarker.length() < textEnd; // a text after the "- "
         const int bodyStart = item ? start + itemMarker.length() : start;
         const int bodyEnd = bodyStart < textEnd ? textEnd : paragraph.getEnd();
-        const auto part = layoutBreakingLongWords (slice (text, bodyStart, bodyEnd), maxWidth - (item ? indent : 0.0f));
+        const auto body = layoutBreakingLongWords (slice (text, bodyStart, bodyEnd), maxWidth - (item ? indent : 0.0f));
 
         float bottom = top;
-        for (int i = 0; i < part.getNumLines(); ++i)
+        for (int i = 0; i < body.getNumLines(); ++i)
         {
-            const auto& line = part.getLine (i);
+            const auto& line = body.getLine (i);
             auto placed = moved (line, item ? indent : 0.0f, top, bodyStart);
             if (item && i == 0)
             {
@@ -168,7 +168,7 @@ juce::TextLayout layoutWithHangingIndents (const juce::AttributedString& text, f
                 placed->ascent = juce::jmax (placed->ascent, first->font.getAscent());
                 placed->descent = juce::jmax (placed->descent, first->font.getDescent());
             }
-            if (i == part.getNumLines() - 1)
+            if (i == body.getNumLines() - 1)
                 placed->stringRange.setEnd (paragraph.getEnd());
             bottom = placed->lineOrigin.y + placed->descent + text.getLineSpacing();
             result.addLine (std::move (placed));
