@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
+#include "EditorWindow.h"
 
 #include "core/preferences/PreferenceKeys.h"
 #include "core/preferences/Preferences.h"
-#include "product/editor/support/EditorHarness.h"
 #include "product/state/PluginState.h"
 #include "screens/main/MainMenu.h"
 #include "screens/main/MainScreen.h"
@@ -17,10 +16,6 @@
 
 #include <algorithm>
 
-#include <X11/Xlib.h>
-// Xlib names an event type so; the test means JUCE's key presses.
-#undef KeyPress
-
 // The editor in a real window on an X display: the main menu opened by a
 // press on its button and driven by keys, and the system clipboard. Run by
 // the test script under Xvfb; skipped without a display.
@@ -28,59 +23,6 @@ namespace lullspan::test::EditorWindowTest
 {
 namespace
 {
-    bool xdotool (const juce::StringArray& arguments)
-    {
-        juce::StringArray command { "xdotool" };
-        command.addArray (arguments);
-        juce::ChildProcess process;
-        if (! process.start (command, 0))
-            return false;
-        return process.waitForProcessToFinish (5000) && process.getExitCode() == 0;
-    }
-
-    struct EditorWindow : ::testing::Test
-    {
-        void SetUp() override
-        {
-            if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
-                GTEST_SKIP() << "no X display; the test script runs this under xvfb-run";
-            if (! xdotool ({ "version" }))
-                GTEST_SKIP() << "xdotool is not installed";
-            XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
-        }
-
-        void TearDown() override
-        {
-            juce::PopupMenu::dismissAllActiveMenus();
-            pumpMessages (100);
-            if (instance.editor != nullptr)
-                instance.editor->removeFromDesktop();
-        }
-
-        // The editor as a host shows it: on the desktop, with the keyboard focus.
-        AudioEditor& show()
-        {
-            auto& editor = instance.openStartedEditor();
-            editor.setTopLeftPosition (60, 60);
-            editor.addToDesktop (juce::ComponentPeer::windowHasTitleBar);
-            editor.setVisible (true);
-            editor.setWantsKeyboardFocus (true);
-            pumpMessages (300);
-            editor.grabKeyboardFocus();
-            pumpMessages (100);
-            return editor;
-        }
-
-        juce::Component* openMenuWindow() const
-        {
-            auto* lookAndFeel = instance.services().getService<BwLookAndFeel> (ServiceDomain::Editor, "BwLookAndFeel");
-            const auto& windows = lookAndFeel->getWindowHandler().getVisibleWindows();
-            return windows.isEmpty() ? nullptr : windows.getLast();
-        }
-
-        PluginInstance instance;
-    };
-
     // Opens the main menu as a user does: a press on its button.
     juce::Component* pressMainMenuButton (EditorWindow& test, AudioEditor& editor)
     {

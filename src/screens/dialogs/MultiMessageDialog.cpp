@@ -32,16 +32,21 @@ void MultiMessageDialog::createUi (const ServiceProvider& p, juce::Component* pa
 void MultiMessageDialog::layout()
 {
     int y = 0;
+    int lastLine = 0; // the bottom of the last row with a line to show
     for (auto* row : rows)
     {
         if (row == nullptr)
             continue;
         row->setTopLeftPosition (0, y);
+        if (row->getHeight() > 0)
+            lastLine = y + row->getHeight();
         y += row->getHeight() + rowSpacing;
     }
     if (list == nullptr)
         return;
-    fitListTo (y);
+    // A list that scrolls ends at its last line, with no spacing to scroll
+    // past; a dialog that shrinks to its rows keeps the spacing after them.
+    fitListTo (lastLine > list->getHeight() ? lastLine : juce::jmin (y, list->getHeight()));
 }
 
 void MultiMessageDialog::onButton (ClickControl*, int index)

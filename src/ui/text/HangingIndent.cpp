@@ -61,6 +61,18 @@ namespace
         return paragraphs;
     }
 
+    // Where the paragraph's text ends: before its line break ("\n" or
+    // "\r\n"), if it has one.
+    int textEndOf (const juce::String& s, juce::Range<int> paragraph)
+    {
+        int end = paragraph.getEnd();
+        if (end > paragraph.getStart() && s[end - 1] == '\n')
+            --end;
+        if (end > paragraph.getStart() && s[end - 1] == '\r')
+            --end;
+        return end;
+    }
+
     // A copy of the line moved by (dx for its glyphs, dy for its origin), its
     // ranges counted from `offset` in the whole text.
     std::unique_ptr<juce::TextLayout::Line> moved (const juce::TextLayout::Line& line, float dx, float dy, int offset)
@@ -124,24 +136,30 @@ juce::TextLayout layoutWithHangingIndents (const juce::AttributedString& text, f
 
     // Paragraph by paragraph, each placed under the one before: a line break
     // ends a line in JUCE's layout, so what is not an item comes out as in
-    // the whole layout.
+    // the whole layout. A paragraph is laid out without its line break: at
+    // the very end of a text JUCE's layout takes a break for a word, which
+    // goes onto an empty line of its own when the line before is full. The
+    // break stays in the range of the paragraph's last line. A paragraph that
+    // is only a break keeps it: that is its empty line.
     juce::TextLayout result;
     result.createLayout (emptyLike (text), maxWidth); // keeps the justification
     float top = 0.0f;
     for (const auto& paragraph : paragraphsOf (s))
     {
         const int start = paragraph.getStart();
+        const int textEnd = textEndOf (s, paragraph);
         const auto* first = attributeAt (text, start);
         const float indent = first != nullptr ? first->font.getStringWidthFloat (itemMarker) : 0.0f;
         const bool item = isListItemAt (s, start) && first != nullptr && indent < maxWidth
-                          && start + itemMarker.length() < paragraph.getEnd(); // a text after the "- "
+                          && start + itemMarker.length() < textEnd; // a text after the "- "
         const int bodyStart = item ? start + itemMarker.length() : start;
-        const auto part = layoutBreakingLongWords (slice (text, bodyStart, paragraph.getEnd()), maxWidth - (item ? indent : 0.0f));
+        const int bodyEnd = bodyStart < textEnd ? textEnd : paragraph.getEnd();
+        const auto body = layoutBreakingLongWords (slice (text, bodyStart, bodyEnd), maxWidth - (item ? indent : 0.0f));
 
         float bottom = top;
-        for (int i = 0; i < part.getNumLines(); ++i)
+        for (int i = 0; i < body.getNumLines(); ++i)
         {
-            const auto& line = part.getLine (i);
+            const auto& line = body.getLine (i);
             auto placed = moved (line, item ? indent : 0.0f, top, bodyStart);
             if (item && i == 0)
             {
@@ -150,6 +168,8 @@ juce::TextLayout layoutWithHangingIndents (const juce::AttributedString& text, f
                 placed->ascent = juce::jmax (placed->ascent, first->font.getAscent());
                 placed->descent = juce::jmax (placed->descent, first->font.getDescent());
             }
+            if (i == body.getNumLines() - 1)
+                placed->stringRange.setEnd (paragraph.getEnd());
             bottom = placed->lineOrigin.y + placed->descent + text.getLineSpacing();
             result.addLine (std::move (placed));
         }

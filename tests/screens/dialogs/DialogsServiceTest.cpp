@@ -148,11 +148,33 @@ TEST (DialogsService, TwentyErrorRowsScroll)
     EXPECT_GT (list->getHeight(), s.viewport->getHeight());
     EXPECT_TRUE (s.viewport->getVerticalScrollBar().isVisible());
     EXPECT_FALSE (s.viewport->getHorizontalScrollBar().isVisible());
-    // Rows stacked with 14 pixels after each.
+    // Rows stacked 14 pixels apart; the list ends at its last row.
     const auto rows = findAll<RegionClickControl> (*list);
     ASSERT_EQ (rows.size(), 20u);
     EXPECT_EQ (rows[1]->getY(), rows[0]->getHeight() + 14);
-    EXPECT_EQ (list->getHeight(), rows.back()->getBottom() + 14);
+    EXPECT_EQ (list->getHeight(), rows.back()->getBottom());
+}
+
+// A report as the loaders write it ends in a blank line, an empty last row:
+// a list of items that scrolls still ends at its last line.
+TEST (DialogsService, AScrollingReportEndsAtItsLastLine)
+{
+    DialogFixture f;
+    f.initialize();
+    juce::StringArray items;
+    for (int i = 1; i <= 20; ++i)
+        items.add ("- Legacy program value " + juce::String (i) + " is not a finite number.");
+    f.postError ("The settings could not be loaded.\nErrors:\n" + items.joinIntoString ("\n") + "\n\n");
+    ASSERT_EQ (f.getNumOpen(), 1);
+    const auto s = shown (*f.getOverlay (0));
+    EXPECT_EQ (s.rows, juce::StringArray ("Errors:\n" + items.joinIntoString ("\n"), ""));
+    ASSERT_NE (s.viewport, nullptr);
+    auto* list = s.viewport->getViewedComponent();
+    EXPECT_GT (list->getHeight(), s.viewport->getHeight());
+    const auto rows = findAll<RegionClickControl> (*list);
+    ASSERT_EQ (rows.size(), 2u);
+    EXPECT_EQ (rows[1]->getHeight(), 0);
+    EXPECT_EQ (list->getHeight(), rows[0]->getBottom());
 }
 
 // Long paths wrap, also without a space in them, so that the whole path can

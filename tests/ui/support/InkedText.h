@@ -20,4 +20,19 @@ inline juce::String inked (juce::GlyphArrangement glyphs) // a copy: getGlyph is
             s << juce::String::charToString (glyphs.getGlyph (i).getCharacter());
     return s;
 }
+
+// How many paragraphs of a text (each up to and with its line break) have
+// nothing to draw: a layout gives each of them an empty line, and no other.
+inline int blankParagraphs (const juce::String& s)
+{
+    int blank = 0;
+    for (int start = 0; start < s.length();)
+    {
+        const int brk = s.indexOfChar (start, '\n');
+        const int end = brk < 0 ? s.length() : brk + 1;
+        blank += inked (s.substring (start, end)).isEmpty() ? 1 : 0;
+        start = end;
+    }
+    return blank;
+}
 } // namespace lullspan::test

@@ -1,5 +1,6 @@
 #include "ui/style/BaseStyles.h"
 #include "ui/support/EditorTestServices.h"
+#include "ui/support/InkedText.h"
 #include "ui/text/HangingIndent.h"
 #include "ui/text/LongWordBreaking.h"
 #include "ui/text/TextElement.h"
@@ -135,6 +136,105 @@ TEST (HangingIndent, OtherTextsAreLaidOutAsBefore)
             EXPECT_EQ (actual[i].text, expected[i].text);
             EXPECT_FLOAT_EQ (actual[i].left, expected[i].left);
             EXPECT_FLOAT_EQ (actual[i].baseline, expected[i].baseline);
+        }
+    }
+}
+
+// Several items, as an error list has them: however the width falls, a
+// list gets one line per line of text and no empty line but those the text
+// has (an item's line break never takes a line of its own), every character
+// lies on some line, and every line fits.
+const juce::String twoItems ("Errors:\n"
+                             "- The preset data is damaged or not a Lullspan preset.\n"
+                             "- The file is incomplete: it ends before its preset data does.");
+
+struct ItemsCase
+{
+    const char* what;
+    juce::String text;
+};
+const ItemsCase itemsCases[] {
+    { "two items", twoItems },
+    { "items, a blank line, more items", "Errors:\n- One short item.\n- A second item long enough to wrap onto a "
+                                         "further line.\n\nWarnings:\n- A third item.\n- And a fourth one, which also "
+                                         "wraps somewhere." },
+    { "items ending in line breaks", twoItems + "\n\n" },
+    { "items with CR LF breaks", twoItems.replace ("\n", "\r\n") },
+    { "a report with a word wider than a line", report },
+};
+
+int blankLinesOf (const std::vector<Drawn>& lines)
+{
+    int blank = 0;
+    for (const auto& line : lines)
+        blank += test::inked (line.text).isEmpty() ? 1 : 0;
+    return blank;
+}
+
+TEST (HangingIndent, ItemsGetOneLinePerLineOfText)
+{
+    for (const auto& c : itemsCases)
+    {
+        SCOPED_TRACE (c.what);
+        int wrapped = 0;
+        for (float width = 120.0f; width <= 520.0f; width += 1.0f)
+        {
+            SCOPED_TRACE (width);
+            const auto layout = layoutWithHangingIndents (plain (c.text), width);
+            const auto lines = drawnLines (layout, c.text);
+            juce::String joined;
+            for (const auto& line : lines)
+            {
+                joined << line.text;
+                EXPECT_LE (line.right, width + 0.01f) << line.text;
+            }
+            EXPECT_EQ (joined, c.text);
+            EXPECT_EQ (blankLinesOf (lines), test::blankParagraphs (c.text));
+            EXPECT_NEAR (layout.getHeight(), (float) lines.size() * font.getHeight(), 0.01f);
+            wrapped += lines.size() > (size_t) juce::StringArray::fromLines (c.text).size() ? 1 : 0;
+            if (HasFailure())
+                return;
+        }
+        EXPECT_GT (wrapped, 100); // the sweep reaches widths at which items wrap
+    }
+}
+
+// A text element draws the lines it measured: laid out again at the width
+// it was given, its list keeps its lines, all of them inside its bounds.
+TEST (HangingIndent, ATextElementDrawsTheListItMeasured)
+{
+    test::EditorTestServices services;
+    TextElement text (services, {});
+    AttributeList style;
+    style.set (TE::FONT, std::optional<juce::Font> (font));
+    style.set (TE::COLOUR, juce::Colours::white);
+    style.set (TE::JUSTIFICATION, juce::Justification (9));
+    for (const auto& c : itemsCases)
+    {
+        SCOPED_TRACE (c.what);
+        text.setText (c.text);
+        for (int width = 120; width <= 520; ++width)
+        {
+            SCOPED_TRACE (width);
+            style.set (TE::MAX_TEXT_WIDTH, width);
+            text.replaceLists ({ style });
+            const auto size = *text.getPreferredSize();
+            text.setBounds (0, 0, size.x, size.y);
+            text.prepareLayout();
+            const auto& layout = text.getTextLayout();
+            const auto lines = drawnLines (layout, text.getAttributedText().getText());
+            ASSERT_FALSE (lines.empty());
+            EXPECT_LE (layout.getHeight(), (float) size.y + 1.0f) << "the last line is cut off";
+            EXPECT_EQ (blankLinesOf (lines), test::blankParagraphs (c.text));
+            juce::String drawn;
+            for (const auto& line : lines)
+            {
+                EXPECT_LE (line.right, (float) size.x + 0.01f) << line.text;
+                drawn << line.text;
+            }
+            EXPECT_EQ (test::inked (drawn), test::inked (c.text));
+            if (HasFailure())
+                return;
         }
     }
 }
