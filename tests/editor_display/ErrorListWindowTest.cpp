@@ -20,7 +20,7 @@
 // window: at every zoom step each line of each item is drawn whole inside
 // the panel (scrolled to, where the list scrolls), a list has no empty line
 // that its message lacks, and a list that scrolls ends at its last line.
-namespace lullspan::test
+namespace lullspan::test::ErrorListWindowTest
 {
 namespace
 {
@@ -191,7 +191,6 @@ namespace
             }
         pumpMessages (50);
     }
-} // namespace
 
 // The files PRESET > Load FXP fails on: an empty one and one cut after 169
 // bytes (two items, the second wrapping), and a legacy bank holding NaN (a
@@ -293,4 +292,5 @@ TEST_F (ErrorListWindow, OneWrappingItemKeepsItsHangingIndent)
         ASSERT_EQ (layer->getNumChildComponents(), 0);
     }
 }
-} // namespace lullspan::test
+} // namespace
+} // namespace lullspan::test::ErrorListWindowTest

@@ -1,2 +1,3 @@
-// The one file of the object library that precompiles the headers every test
-// suite shares; the suites reuse its precompiled header.
+// The one file of the target that precompiles the headers every test suite
+// shares; the suites reuse its precompiled header. It links the test main
+// and holds no test.

@@ -89,8 +89,8 @@ TEST_P(PlayingPosition, MatchesHandComputedValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(TransportPlayHead, PlayingPosition, ::testing::ValuesIn(positionCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& paramInfo) {
+                             std::string name = paramInfo.param.name;
                              for (auto& ch : name)
                                  if (!std::isalnum((unsigned char) ch))
                                      ch = '_';

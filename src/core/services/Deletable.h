@@ -9,9 +9,7 @@ class Deletable
 public:
     Deletable() = default;
     Deletable (const Deletable&) = default;
-    Deletable (Deletable&&) = default;
     Deletable& operator= (const Deletable&) = default;
-    Deletable& operator= (Deletable&&) = default;
     virtual ~Deletable() = default;
 };
 } // namespace lullspan

@@ -14,6 +14,8 @@ class Configurable
 public:
     // One empty list, index 0.
     Configurable();
+    Configurable (const Configurable&) = default;
+    Configurable& operator= (const Configurable&) = default;
     virtual ~Configurable() = default;
 
     // The vocabulary of the concrete element kind; here the "Base" registry.

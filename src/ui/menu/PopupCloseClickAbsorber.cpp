@@ -74,7 +74,7 @@ void PopupCloseClickAbsorber::openFor (juce::Component* newTarget, std::function
             if (safe != nullptr)
                 safe->menuShown = true;
         },
-        [safe, menuClosed = std::move (onMenuClosed)]
+        [safe, onMenuClosed = std::move (menuClosed)]
         {
             if (onMenuClosed)
                 onMenuClosed();

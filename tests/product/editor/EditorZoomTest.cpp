@@ -26,11 +26,6 @@ namespace
         Preferences::writeString ("de.brackwater.lullspan", PreferenceKeys::scaling, text);
     }
 
-    juce::String readScaling()
-    {
-        return Preferences::readString ("de.brackwater.lullspan", PreferenceKeys::scaling);
-    }
-
     struct ZoomFixture : ::testing::Test
     {
         void SetUp() override

@@ -9,6 +9,7 @@
 #include "screens/support/DialogFixture.h"
 #include "screens/support/NoBrowser.h"
 #include "screens/support/StubBrowser.h"
+#include "texts/TextSource.h"
 #include "texts/Texts.h"
 #include "ui/menu/BwLookAndFeel.h"
 #include "ui/menu/CallbackPopupMenu.h"
@@ -39,10 +40,21 @@ namespace
         }
     };
 
+    // The built-in texts, as a product instance loads them: this file's tests
+    // may run before any test of the suite that creates one.
+    Texts& loadedTexts()
+    {
+        auto& texts = Texts::instance();
+        if (! texts.isLoaded())
+            texts.setSource ({ TextSource::BuiltIn, {} }, false);
+        return texts;
+    }
+
     struct HelpFixture : DialogFixture
     {
         HelpFixture()
         {
+            loadedTexts();
             const auto& p = services.getProvider();
             p.addService (ServiceDomain::Editor, std::make_unique<UiCache>());
             p.addService (ServiceDomain::Editor, std::make_unique<BwLookAndFeel> (p));
@@ -84,7 +96,7 @@ namespace
         juce::StringArray opened;
     };
 
-    juce::String tutorialsText() { return Texts::instance().mainMenuOpenWebTutorials.getText(); }
+    juce::String tutorialsText() { return loadedTexts().mainMenuOpenWebTutorials.getText(); }
 
 TEST (HelpMenuSection, ListsTheEntriesTheStateCallsFor)
 {

@@ -41,9 +41,7 @@ public:
     {
         Result() = default;
         Result (const Result&) = default;
-        Result (Result&&) = default;
         Result& operator= (const Result&) = default;
-        Result& operator= (Result&&) = default;
         virtual ~Result() = default;
 
         bool ok = false;

@@ -34,10 +34,10 @@ const juce::Colour offHighlight { 0xffb8b8b8 };
 const juce::Colour onHighlight { 0xff8ce053 };
 } // namespace
 
-juce::AudioProcessorEditor* AudioEditor::create (AudioProcessorBase& processor)
+juce::AudioProcessorEditor* AudioEditor::create (AudioProcessorBase& audioProcessor)
 {
-    auto& factory = *processor.getProductFactory().getService<ProductFactoryBase> (ServiceDomain::Shared,
-                                                                                   "ProductFactoryBase");
+    auto& factory = *audioProcessor.getProductFactory().getService<ProductFactoryBase> (ServiceDomain::Shared,
+                                                                                        "ProductFactoryBase");
     const ServiceProvider& services = factory;
     // Hosts ask once per window, but a second request while the first
     // editor lives would fill the domain twice, and the first editor's
@@ -45,7 +45,7 @@ juce::AudioProcessorEditor* AudioEditor::create (AudioProcessorBase& processor)
     if (services.getRegistrationCount (ServiceDomain::Editor) > 0)
         return nullptr;
     EditorDomain::init (services);
-    return new AudioEditor (services, processor);
+    return new AudioEditor (services, audioProcessor);
 }
 
 void AudioEditor::install()
@@ -189,6 +189,6 @@ void AudioEditor::revertToDefaultSettings()
     auto result = transmitter->load (request);
     auto copy = result;
     transmitter->reportResult (copy);
-    processor->updateHostDisplay();
+    processorBase->updateHostDisplay();
 }
 } // namespace lullspan

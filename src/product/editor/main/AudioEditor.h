@@ -33,7 +33,7 @@ public:
     // A new editor for the processor, with its domain filled; null while
     // the processor's previous editor still exists, as both would share one
     // editor domain.
-    static juce::AudioProcessorEditor* create (AudioProcessorBase& processor);
+    static juce::AudioProcessorEditor* create (AudioProcessorBase& audioProcessor);
 
     // Makes every product factory of the process build this editor: the
     // plug-in's entry point does so, and so do the editor's tests.
