@@ -17,7 +17,7 @@ public:
         AudioData audio{ juce::AudioBuffer<float>(channels, samples), rate };
         for (int ch = 0; ch < channels; ++ch)
             for (int i = 0; i < samples; ++i)
-                audio.samples.setSample(ch, i, (float) (i + 1) / samples * (ch == 0 ? 1.0f : -1.0f));
+                audio.samples.setSample(ch, i, (float) (i + 1) / (float) samples * (ch == 0 ? 1.0f : -1.0f));
         ASSERT_TRUE(writeWav(temp.getFile(), audio).wasOk());
     }
 

@@ -98,7 +98,7 @@ TEST(Renderer, EachBlockSeesThePositionOfItsFirstSample)
         ASSERT_TRUE(block.hasPosition);
         EXPECT_TRUE(block.position.getIsPlaying());
         EXPECT_EQ(*block.position.getTimeInSamples(), start);
-        EXPECT_NEAR(*block.position.getPpqPosition(), start * 150.0 / 60.0 / 48000.0, 1e-12);
+        EXPECT_NEAR(*block.position.getPpqPosition(), (double) start * 150.0 / 60.0 / 48000.0, 1e-12);
         start += block.numSamples;
     }
     EXPECT_EQ(start, 20000);

@@ -104,7 +104,7 @@ TEST (ControlSnapshot, SelectorRowShowsNormalOverAndOn)
     {
         SCOPED_TRACE (scale);
         const auto image = snapshot (row, scale, "selector_row_over_normal_on_normal");
-        ASSERT_EQ (image.getWidth(), juce::roundToInt (row.getWidth() * scale));
+        ASSERT_EQ (image.getWidth(), juce::roundToInt (static_cast<float> (row.getWidth()) * scale));
         for (int i = 0; i < 4; ++i)
         {
             const auto b = entries[(size_t) i]->getBounds().toFloat() * scale;

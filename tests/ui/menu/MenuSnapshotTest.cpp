@@ -78,7 +78,8 @@ TEST (MenuSnapshot, EveryRowKindAtBothScales)
     ASSERT_TRUE (dir.createDirectory());
     for (const float scale : { 1.0f, 2.0f })
     {
-        juce::Image image (juce::Image::ARGB, juce::roundToInt (width * scale), juce::roundToInt (height * scale), true);
+        juce::Image image (juce::Image::ARGB, juce::roundToInt (static_cast<float> (width) * scale),
+                           juce::roundToInt (static_cast<float> (height) * scale), true);
         {
             juce::Graphics g (image);
             g.addTransform (juce::AffineTransform::scale (scale));

@@ -161,7 +161,7 @@ TEST_F (SliderFixture, HandleDragsStopAtTheOtherValueAndPutThePointerBackOnTheHa
 
     // Left to 0: the pointer goes back inside the left bound (border +
     // half a handle + indent).
-    dragFrom (lowPos(), -300.0f);
+    dragFrom (static_cast<float> (lowPos()), -300.0f);
     EXPECT_EQ (low(), 0.0f);
     release();
     EXPECT_EQ (lastMoveInSlider().x, 9.0f);
@@ -172,7 +172,7 @@ TEST_F (SliderFixture, HandleDragsStopAtTheOtherValueAndPutThePointerBackOnTheHa
     EXPECT_FLOAT_EQ (high(), 0.525f);
     EXPECT_EQ (low(), 0.5f);
     release();
-    dragFrom (highPos(), 300.0f);
+    dragFrom (static_cast<float> (highPos()), 300.0f);
     EXPECT_EQ (high(), 1.0f);
     release();
     EXPECT_EQ (lastMoveInSlider().x, 191.0f - (7.0f + 2.0f));

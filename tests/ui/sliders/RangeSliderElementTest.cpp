@@ -123,8 +123,8 @@ TEST (RangeSliderElement, HandlesFollowTheValuesAndSitBesideEachOtherAtTheMinimu
     {
         f.set (l, h);
         const auto [lowPos, highPos] = f.element->getHandlePositions();
-        EXPECT_NEAR (RangeFixture::centreOf (f.element->getLowHandle()).x, lowPos + 2.0f, 1.0f) << l << "-" << h;
-        EXPECT_NEAR (RangeFixture::centreOf (f.element->getHighHandle()).x, highPos - 2.0f, 1.0f) << l << "-" << h;
+        EXPECT_NEAR (RangeFixture::centreOf (f.element->getLowHandle()).x, static_cast<float> (lowPos) + 2.0f, 1.0f) << l << "-" << h;
+        EXPECT_NEAR (RangeFixture::centreOf (f.element->getHighHandle()).x, static_cast<float> (highPos) - 2.0f, 1.0f) << l << "-" << h;
         EXPECT_NEAR (RangeFixture::centreOf (f.element->getLowHandle()).y, 14.5f, 1.0f);
         if (l >= h)
         {
