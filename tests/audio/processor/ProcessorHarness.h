@@ -10,16 +10,6 @@
 
 namespace lullspan::test
 {
-// Delivers the messages posted to the message thread (this thread) so far,
-// for at most the given time.
-inline void pumpMessages (int milliseconds = 50)
-{
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
-    while (juce::Time::getMillisecondCounter() < end)
-        if (! juce::dispatchNextMessageOnSystemQueue (true))
-            juce::Thread::sleep (1);
-}
-
 // A host transport that a test moves by hand.
 class TestPlayHead final : public juce::AudioPlayHead
 {

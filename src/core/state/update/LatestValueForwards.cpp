@@ -26,17 +26,19 @@ struct LatestValueForwards::Slot
 {
     explicit Slot (int nodeIndex) : tasks { { *this, nodeIndex }, { *this, nodeIndex } } {}
 
-    // Poster: stores the value; the sequence is odd while it writes.
+    // Poster: stores the value; the sequence is odd while it writes. Each
+    // field is stored with release, so a reader that sees one of them also
+    // sees the odd sequence before it (no fences: the thread sanitizer cannot
+    // follow them).
     void store (StateUpdateContext context, const ModificationValueVariant& value, int generation) noexcept
     {
         const auto s = sequence.load (std::memory_order_relaxed);
         sequence.store (s + 1, std::memory_order_relaxed);
-        std::atomic_thread_fence (std::memory_order_release);
-        contextBits.store (context.getBits(), std::memory_order_relaxed);
-        valueGeneration.store (generation, std::memory_order_relaxed);
-        isFloat.store (value.index() == ModificationValueVariant::floatAlternative, std::memory_order_relaxed);
-        intValue.store (value.getInt().value_or (0), std::memory_order_relaxed);
-        floatValue.store (value.getFloat().value_or (0.0f), std::memory_order_relaxed);
+        contextBits.store (context.getBits(), std::memory_order_release);
+        valueGeneration.store (generation, std::memory_order_release);
+        isFloat.store (value.index() == ModificationValueVariant::floatAlternative, std::memory_order_release);
+        intValue.store (value.getInt().value_or (0), std::memory_order_release);
+        floatValue.store (value.getFloat().value_or (0.0f), std::memory_order_release);
         sequence.store (s + 2, std::memory_order_release);
     }
 
@@ -48,12 +50,13 @@ struct LatestValueForwards::Slot
             const auto before = sequence.load (std::memory_order_acquire);
             if ((before & 1u) == 0)
             {
-                const auto bits = contextBits.load (std::memory_order_relaxed);
-                const int generation = valueGeneration.load (std::memory_order_relaxed);
-                const bool floating = isFloat.load (std::memory_order_relaxed);
-                const int i = intValue.load (std::memory_order_relaxed);
-                const float f = floatValue.load (std::memory_order_relaxed);
-                std::atomic_thread_fence (std::memory_order_acquire);
+                // Acquire loads: the sequence read after them is not read
+                // before them, and sees a writer that any of them saw.
+                const auto bits = contextBits.load (std::memory_order_acquire);
+                const int generation = valueGeneration.load (std::memory_order_acquire);
+                const bool floating = isFloat.load (std::memory_order_acquire);
+                const int i = intValue.load (std::memory_order_acquire);
+                const float f = floatValue.load (std::memory_order_acquire);
                 if (sequence.load (std::memory_order_relaxed) == before)
                 {
                     into.context = StateUpdateContext::fromBits (bits);

@@ -29,14 +29,6 @@ namespace
     constexpr const char* refusingEndpoint = "http://127.0.0.1:9/";
 } // namespace
 
-void pumpMessages (int milliseconds)
-{
-    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32> (milliseconds);
-    while (juce::Time::getMillisecondCounter() < end)
-        if (! juce::dispatchNextMessageOnSystemQueue (true))
-            juce::Thread::sleep (1);
-}
-
 bool pumpUntil (const std::function<bool()>& condition, int limitMs)
 {
     const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32> (limitMs);

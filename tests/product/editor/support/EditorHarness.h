@@ -3,6 +3,7 @@
 #include "audio/product/AudioProcessor.h"
 #include "core/product/ProductFactoryBase.h"
 #include "product/editor/main/AudioEditor.h"
+#include "support/MessageLoopStep.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -11,9 +12,6 @@
 
 namespace lullspan::test
 {
-// Runs the message loop for about the given time.
-void pumpMessages (int milliseconds);
-
 // Runs the message loop until the condition holds or the time is up; the
 // condition's last answer.
 bool pumpUntil (const std::function<bool()>& condition, int limitMs = 3000);
