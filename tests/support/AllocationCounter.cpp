@@ -55,14 +55,20 @@ void operator delete(void* p) noexcept { release(p); }
 void operator delete[](void* p) noexcept { release(p); }
 void operator delete(void* p, std::align_val_t) noexcept { release(p); }
 void operator delete[](void* p, std::align_val_t) noexcept { release(p); }
-#if defined(__cpp_sized_deallocation)
-// Called only where the compiler passes the size (g++; clang with
-// -fsized-deallocation), which is also where <new> declares them.
+// The sized forms: libraries built with sized deallocation (g++'s default)
+// call them even where this compiler passes no size, and so where <new> does
+// not declare them; left to the runtime's, they would free what this file's
+// operator new allocated.
+#if ! defined(__cpp_sized_deallocation)
+void operator delete(void* p, std::size_t) noexcept;
+void operator delete[](void* p, std::size_t) noexcept;
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept;
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept;
+#endif
 void operator delete(void* p, std::size_t) noexcept { release(p); }
 void operator delete[](void* p, std::size_t) noexcept { release(p); }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { release(p); }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { release(p); }
-#endif
 
 namespace lullspan::test
 {
