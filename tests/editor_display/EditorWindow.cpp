@@ -6,16 +6,6 @@
 
 namespace lullspan::test
 {
-bool xdotool (const juce::StringArray& arguments)
-{
-    juce::StringArray command { "xdotool" };
-    command.addArray (arguments);
-    juce::ChildProcess process;
-    if (! process.start (command, 0))
-        return false;
-    return process.waitForProcessToFinish (5000) && process.getExitCode() == 0;
-}
-
 void EditorWindow::SetUp()
 {
     if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())

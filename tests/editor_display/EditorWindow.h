@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "product/editor/support/EditorHarness.h"
+#include "support/Xdotool.h"
 
 namespace lullspan::test
 {
-// Runs xdotool with the arguments: whether it ran and succeeded.
-bool xdotool (const juce::StringArray& arguments);
-
 // The editor in a real window on an X display, pressed and typed at by
 // xdotool. Skipped without a display or without xdotool.
 struct EditorWindow : ::testing::Test

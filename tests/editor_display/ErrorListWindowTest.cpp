@@ -64,17 +64,6 @@ namespace
         return area;
     }
 
-    // Pixels of the area unlike the panel's dark fill.
-    int inkIn (const juce::Image& image, juce::Rectangle<int> area)
-    {
-        int ink = 0;
-        area = area.getIntersection (image.getBounds());
-        for (int y = area.getY(); y < area.getBottom(); ++y)
-            for (int x = area.getX(); x < area.getRight(); ++x)
-                ink += image.getPixelAt (x, y).getBrightness() > 0.3f ? 1 : 0;
-        return ink;
-    }
-
     std::vector<TextElement*> textsOf (juce::Component& list)
     {
         std::vector<RegionClickControl*> rows;

@@ -4,6 +4,7 @@
 #include "ui/menu/PopupCloseClickAbsorber.h"
 #include "ui/style/StylesCache.h"
 #include "support/MessageLoopStep.h"
+#include "support/Xdotool.h"
 
 #include <gtest/gtest.h>
 
@@ -19,22 +20,14 @@ namespace lullspan::MenuWindowTest
 {
 namespace
 {
+using test::xdotool;
+
 void pump (int milliseconds)
 {
     const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32> (milliseconds);
     while (juce::Time::getMillisecondCounter() < end)
         if (! juce::dispatchNextMessageOnSystemQueue (true))
             juce::Thread::sleep (2);
-}
-
-bool xdotool (const juce::StringArray& arguments)
-{
-    juce::StringArray command { "xdotool" };
-    command.addArray (arguments);
-    juce::ChildProcess process;
-    if (! process.start (command, 0))
-        return false;
-    return process.waitForProcessToFinish (5000) && process.getExitCode() == 0;
 }
 
 bool clickAt (juce::Point<int> screen)

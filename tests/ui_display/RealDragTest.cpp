@@ -2,6 +2,7 @@
 #include "ui/drag/MoveControl.h"
 #include "ui/mouse/BwMouse.h"
 #include "support/MessageLoopStep.h"
+#include "support/Xdotool.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@ namespace lullspan::RealDragTest
 {
 namespace
 {
+using test::xdotool;
+
 void pumpFor (int milliseconds)
 {
     const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32> (milliseconds);
@@ -39,16 +42,6 @@ bool pumpUntil (Condition&& condition, int milliseconds = 3000)
             juce::Thread::sleep (2);
     }
     return true;
-}
-
-bool xdotool (const juce::StringArray& arguments)
-{
-    juce::StringArray command { "xdotool" };
-    command.addArray (arguments);
-    juce::ChildProcess process;
-    if (! process.start (command, 0))
-        return false;
-    return process.waitForProcessToFinish (5000) && process.getExitCode() == 0;
 }
 
 // The real pointer service, recording where it moves the pointer.

@@ -16,17 +16,6 @@ namespace lullspan::test::LinkFailureZoomTest
 {
 namespace
 {
-    // Pixels of the area unlike the panel's fill.
-    int inkIn (const juce::Image& image, juce::Rectangle<int> area)
-    {
-        int ink = 0;
-        area = area.getIntersection (image.getBounds());
-        for (int y = area.getY(); y < area.getBottom(); ++y)
-            for (int x = area.getX(); x < area.getRight(); ++x)
-                ink += image.getPixelAt (x, y).getBrightness() > 0.3f ? 1 : 0;
-        return ink;
-    }
-
 // The link failure's title, too long for one line, shows whole at every
 // zoom step of the product's editor: every character is laid out inside the
 // title's bounds (no ellipsis), the title lies inside the panel and the

@@ -35,4 +35,14 @@ inline int blankParagraphs (const juce::String& s)
     }
     return blank;
 }
+// How many pixels of the area are bright: drawn text on a dark panel.
+inline int inkIn (const juce::Image& image, juce::Rectangle<int> area)
+{
+    int ink = 0;
+    area = area.getIntersection (image.getBounds());
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            ink += image.getPixelAt (x, y).getBrightness() > 0.3f ? 1 : 0;
+    return ink;
+}
 } // namespace lullspan::test
